@@ -1,0 +1,71 @@
+// Sound clips, their sources and the listener. Playing is timed by the game's clock, with or without a sound card.
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+/// One channel of sound, made when first needed.
+class AudioClip {
+public:
+    struct Samples {
+        std::vector<float> values;  ///< from -1 to 1
+        int rate = 22050;
+    };
+    AudioClip(std::string name, std::function<Samples()> make);
+    ~AudioClip();
+
+    const std::string name;
+    float Length();
+
+private:
+    friend class Mixer;
+    struct State;
+    std::unique_ptr<State> state;
+};
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+class AudioSource : public Component {
+public:
+    explicit AudioSource(AudioClipPtr clip = {}) : clip(std::move(clip)) {}
+
+    AudioClipPtr clip;
+    float volume = 1;  ///< heard clamped to [0, 1]
+    float pitch = 1;
+    bool loop = false;
+    bool mute = false;
+    bool playOnSwitchOn = false;
+    bool spatial = false;  ///< heard from its object's place, fading between the two distances
+    float minDistance = 6, maxDistance = 70;
+    bool ignoreListenerVolume = false;
+
+    /// Nothing plays on a source that is off or disabled, or without a clip.
+    void Play();
+    void PlayOneShot(const AudioClipPtr& shot, float volumeScale = 1);
+    void Stop();
+    void Pause();
+    void Resume();
+    /// One-shots count.
+    bool IsPlaying() const;
+
+private:
+    void OnSwitchOn() override;
+    void OnSwitchOff() override { Stop(); }
+};
+
+/// Sound is heard from the camera that draws. A scene that places listeners is silent while it disables them all.
+class AudioListener : public Component {
+private:
+    void OnCreate() override;
+};
+
+namespace audio {
+float ListenerVolume();
+void SetListenerVolume(float volume);
+/// A sound at a place, which outlives whatever made it.
+void PlayAt(const AudioClipPtr& clip, Vec3 position, float volume = 1);
+/// A sound without a place, such as a button's click.
+void Play(const AudioClipPtr& clip, float volume = 1);
+}  // namespace audio
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// The one table of named buttons, axes and virtual keys that the on-screen controls feed, and the raw devices.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/event.h"
+#include "engine/math/math.h"
+
+namespace engine::input {
+
+/// Named buttons and virtual keys. Down and Up hold for the one frame of the change.
+bool Button(std::string_view name);
+bool ButtonDown(std::string_view name);
+bool ButtonUp(std::string_view name);
+float Axis(std::string_view name);
+/// Every control lets go.
+void ReleaseAll();
+
+/// The real keyboard, by the key's name: "W", "Space", "Left Shift", "Escape".
+bool Key(std::string_view name);
+bool KeyDown(std::string_view name);
+bool KeyUp(std::string_view name);
+
+/// What the window or the driver feeds in; it takes effect at the start of the next frame.
+/// Points are pixels from the bottom left. The mouse is one finger.
+void FingerDown(int finger, Vec2 point);
+void FingerMove(int finger, Vec2 point);
+void FingerUp(int finger);
+void Scroll(Vec2 point, float notches);
+void SetKey(std::string_view name, bool down);
+void LoseFocus();
+
+}  // namespace engine::input

@@ -1,0 +1,47 @@
+// The navigation mesh, paths over it, and agents that walk it.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+/// The scene's navigation mesh, there for as long as this component is on.
+class NavSurface : public Component {
+public:
+    /// Three world points a triangle, each facing along Cross(b - a, c - a).
+    void Bake(const std::vector<Vec3>& triangles);
+};
+
+struct NavPath {
+    std::vector<Vec3> corners;  ///< empty when there is no path
+    bool complete = false;      ///< otherwise it ends as near as it can get
+};
+
+namespace navigation {
+std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance);
+NavPath FindPath(Vec3 from, Vec3 to);
+}  // namespace navigation
+
+/// Walks its object to a destination, around walls and other agents. Setting the object's position moves it.
+class NavAgent : public Component {
+public:
+    float speed = 3.5f, acceleration = 8;
+    float angularSpeed = 240;
+    float stoppingDistance = 0;
+    float radius = 0.5f;
+    bool stopped = false;  ///< keeps its path but stands
+    bool turnsObject = true;
+
+    bool SetDestination(Vec3 point);
+    Vec3 Destination() const;
+    void ResetPath();
+    bool HasPath() const;
+    float RemainingDistance() const;
+    Vec3 Velocity() const;
+    bool IsOnMesh() const;
+    bool Warp(Vec3 point);
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// Draws the running game with OpenGL ES 3.0, into the context that is current.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Texture cameras, the screen camera with the world's canvases, then the screen's interface; at ScreenSize().
+    void Draw(const DrawList& worldCanvases, const DrawList& screen);
+    /// Waits until the picture is complete.
+    void Finish();
+    Texture ReadPicture();
+
+    struct Stats {
+        int triangles = 0, drawCalls = 0;
+    };
+    Stats LastFrame() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+/// Throws when the file cannot be written.
+void WritePng(const Texture& picture, const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+// Textures, meshes and materials. They are plain data, shared between users, and need no renderer.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace engine {
+
+using Pixel = glm::u8vec4;
+Pixel ToPixel(Color color);
+
+/// Row 0 is at v = 0, the bottom of a picture.
+struct Texture {
+    std::string name;
+    int width = 0, height = 0;
+    std::vector<Pixel> pixels;  ///< empty for a texture that a camera draws to
+    bool smooth = true;
+    bool repeat = false;
+    int revision = 0;  ///< add 1 after changing a texture that was already drawn
+
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+using TexturePtr = std::shared_ptr<Texture>;
+TexturePtr MakeTexture(std::string name, int width, int height, Color fill = kWhite);
+TexturePtr MakeRenderTexture(std::string name, int width, int height);
+
+struct Vertex {
+    Vec3 position, normal;
+    Vec2 uv;
+    Pixel color{255};
+};
+
+/// Triangles. A triangle (a, b, c) faces along Cross(b - a, c - a). It does not change once drawn.
+struct Mesh {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+};
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+namespace slots {
+inline const std::string Main = "_MainTex";
+/// Light that the surface gives off, added to its lit colour.
+inline const std::string Emission = "_EmissionMap";
+/// A float: a line is drawn only this far from its start.
+inline const std::string Progress = "_Progress";
+}  // namespace slots
+
+enum class Shading {
+    Lit,          ///< opaque: sun, shadow, ambient, fog
+    Unlit,        ///< opaque
+    Transparent,  ///< unlit, blended by alpha
+    Additive,     ///< unlit, adds light
+    Sky,
+};
+
+/// Its colour is main texture x vertex colour x `color`.
+struct Material {
+    std::string name;
+    Shading shading = Shading::Lit;
+    Color color = kWhite;
+    Color emission = kWhite;  ///< scales the emission texture
+    bool twoSided = false;
+    std::map<std::string, TexturePtr> textures;
+    std::map<std::string, float> floats;
+
+    TexturePtr GetTexture(const std::string& slot = slots::Main) const;
+    void SetTexture(const std::string& slot, TexturePtr texture) { textures[slot] = std::move(texture); }
+    float GetFloat(const std::string& slot, float fallback = 0) const;
+    void SetFloat(const std::string& slot, float value) { floats[slot] = value; }
+};
+using MaterialPtr = std::shared_ptr<Material>;
+MaterialPtr MakeMaterial(std::string name, Shading shading = Shading::Lit, Color color = kWhite);
+
+}  // namespace engine
