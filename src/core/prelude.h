@@ -20,9 +20,9 @@ enum : int {
     Ground,
     Buildings,
     Props,
-    Player,      ///< the player's own colliders; queries skip it
-    Sensor,      ///< triggers that only notice things; queries skip it
-    Station,     ///< triggers that meet only the player; queries skip it
+    Player,   ///< the player's own colliders; queries skip it
+    Sensor,   ///< triggers that only notice things; queries skip it
+    Station,  ///< triggers that meet only the player; queries skip it
     Enemy,
     Civilian,
     Traffic,
@@ -31,8 +31,8 @@ enum : int {
     Debris,      ///< broken pieces, which meet only the ground and the buildings; queries skip it
     Boundary,    ///< the walls and lid that keep everything in the city; queries skip it
     Effects,
-    Map,         ///< seen only by the map cameras
-    Preview,     ///< seen only by the cameras of portraits and shop previews
+    Map,      ///< seen only by the map cameras
+    Preview,  ///< seen only by the cameras of portraits and shop previews
 };
 /// What a camera in the world sees.
 inline constexpr LayerMask World = ~MaskOf(Map, Preview);

@@ -5,6 +5,9 @@
 
 #include <optional>
 
+// The matchers are used, the mock actions are not, and the engine has a macro of this name.
+#undef ACTION
+
 #include "engine/core.h"
 #include "engine/game.h"
 

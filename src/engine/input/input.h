@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "engine/scene/event.h"
 #include "engine/math/math.h"
+#include "engine/scene/event.h"
 
 namespace engine::input {
 

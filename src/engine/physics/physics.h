@@ -72,7 +72,8 @@ public:
     void AddTorque(Vec3 torque);
     /// Acts at once.
     void AddImpulse(Vec3 impulse);
-    /// A force away from `origin` that fades to nothing at `radius`; `lift` lowers the point that it seems to come from.
+    /// A force away from `origin` that fades to nothing at `radius`; `lift` lowers the point that it seems to come
+    /// from.
     void AddExplosionForce(float force, Vec3 origin, float radius, float lift = 0);
     void Sleep();
     void WakeUp();

@@ -74,6 +74,7 @@ Action MakeAction(Ref<T> target, std::string name, Call call, Args... args) {
 }  // namespace engine
 
 /// ACTION(menu, MainMenu, SelectMode, "OpenWord") calls that on `menu` and is named "MainMenu.SelectMode(OpenWord)".
-#define ACTION(target, Class, Method, ...)   \
-    ::engine::detail::MakeAction<Class>(     \
-        target, #Class "." #Method, [](Class& self, auto... args) { self.Method(args...); } __VA_OPT__(, ) __VA_ARGS__)
+#define ACTION(target, Class, Method, ...)                                                          \
+    ::engine::detail::MakeAction<Class>(target, #Class "." #Method, [](Class& self, auto... args) { \
+        self.Method(args...);                                                                       \
+    } __VA_OPT__(, ) __VA_ARGS__)

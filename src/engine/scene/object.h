@@ -48,6 +48,7 @@ public:
     /// Keeps its whole tree when the scene changes.
     void KeepAcrossScenes();
 
+    /// The child takes this object's layer.
     Object& AddChild(std::string name, Vec3 localPosition = {}, Quat localRotation = {});
     Ref<Object> Parent() const { return parent; }
     Object& Root();

@@ -49,8 +49,8 @@ public:
     Ref(const Ref& other) : target(other.target), life(other.life) { Hold(); }
     Ref(Ref&& other) noexcept : target(other.target), life(std::exchange(other.life, nullptr)) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : target(other.Get()), life(other.life) {
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : target(other.Get()), life(other.life) {
         Hold();
     }
     ~Ref() {

@@ -71,8 +71,7 @@ private:
 /// Waits until the condition holds, asking at once and then every frame.
 /// The condition captures by reference: g++ 12 destroys other captures twice inside a co_await.
 template <class Condition>
-    requires std::is_trivially_copyable_v<Condition>
-Routine Until(Condition condition) {
+requires std::is_trivially_copyable_v<Condition> Routine Until(Condition condition) {
     while (!condition()) co_await NextFrame();
 }
 
