@@ -1,6 +1,8 @@
 #include "engine/game.h"
 
 #include "engine/core.h"
+#include "engine/animation/animator.h"
+#include "engine/sequencer/cutscene.h"
 #include "engine/scene/world.h"
 #include "engine/stages.h"
 
@@ -64,6 +66,8 @@ void Game::RunFrame(float seconds, const std::function<void()>& draw) {
     stages::RunTweens();
 
     world.RunStarts();
+    CutscenePlayer::RunAll();
+    Animator::RunAll();
 
     world.RunLateSteps();
 
