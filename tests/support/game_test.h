@@ -1,15 +1,10 @@
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <optional>
-
-// The matchers are used, the mock actions are not, and the engine has a macro of this name.
-#undef ACTION
 
 #include "engine/core.h"
 #include "engine/game.h"
+#include "support/test_library.h"
 
 /// A folder that is removed with the test.
 class TempDir {
