@@ -1,9 +1,9 @@
 #include "engine/game.h"
 
-#include "engine/core.h"
 #include "engine/animation/animator.h"
-#include "engine/sequencer/cutscene.h"
+#include "engine/core.h"
 #include "engine/scene/world.h"
+#include "engine/sequencer/cutscene.h"
 #include "engine/stages.h"
 
 namespace engine {
@@ -66,7 +66,6 @@ void Game::RunFrame(float seconds, const std::function<void()>& draw) {
     stages::RunTweens();
 
     world.RunStarts();
-    CutscenePlayer::RunAll();
     Animator::RunAll();
 
     world.RunLateSteps();

@@ -26,7 +26,9 @@ struct Transition {
     Transition& On(std::string trigger) { return Needs({std::move(trigger), Test::Trigger}); }
     Transition& If(std::string flag) { return Needs({std::move(flag), Test::Differs}); }
     Transition& IfNot(std::string flag) { return Needs({std::move(flag), Test::Equals}); }
-    Transition& IfEquals(std::string number, int value) { return Needs({std::move(number), Test::Equals, 1.f * value}); }
+    Transition& IfEquals(std::string number, int value) {
+        return Needs({std::move(number), Test::Equals, 1.f * value});
+    }
     Transition& IfDiffers(std::string number, int value) {
         return Needs({std::move(number), Test::Differs, 1.f * value});
     }

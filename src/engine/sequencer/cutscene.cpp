@@ -14,7 +14,8 @@ struct RunningCutscenes {
 
 float ClipSpan::WeightAt(float time) const {
     if (time < start || time >= End()) return 0;
-    return std::min(fadeIn > 0 ? Clamp01((time - start) / fadeIn) : 1, fadeOut > 0 ? Clamp01((End() - time) / fadeOut) : 1);
+    return std::min(fadeIn > 0 ? Clamp01((time - start) / fadeIn) : 1,
+                    fadeOut > 0 ? Clamp01((End() - time) / fadeOut) : 1);
 }
 
 CutscenePlayer& CutscenePlayer::Activate(Object& object, float start, float duration) {
@@ -136,7 +137,8 @@ void CutscenePlayer::RunAll() {
 
 void CutscenePlayer::Run() {
     const float duration = Duration();
-    if (!std::exchange(fresh, false)) time = std::min(duration, time + (realTime ? timing::RealDelta() : timing::Delta()));
+    if (!std::exchange(fresh, false))
+        time = std::min(duration, time + (realTime ? timing::RealDelta() : timing::Delta()));
 
     // The last frame keeps what was showing, so that there is no blank one before whatever follows.
     const float shown = std::min(time, duration - 1e-3f);

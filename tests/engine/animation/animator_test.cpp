@@ -21,7 +21,9 @@ struct AnimatorTest : GameTest {
         body.AddChild("Leg");
         return body.Add<Animator>(controller);
     }
-    static Clip Lift(const std::string& joint, float height) { return Clip::Still("Lift", {{joint, {}, {0, height, 0}}}); }
+    static Clip Lift(const std::string& joint, float height) {
+        return Clip::Still("Lift", {{joint, {}, {0, height, 0}}});
+    }
     float HeightOf(const char* joint) { return body.Find(joint)->LocalPosition().y; }
 
     std::shared_ptr<AnimationController> controller = std::make_shared<AnimationController>();
