@@ -7,11 +7,23 @@
 
 namespace engine {
 
+namespace navigation {
+struct Mesh;
+class Crowd;
+}  // namespace navigation
+
 /// The scene's navigation mesh, there for as long as this component is on.
 class NavSurface : public Component {
 public:
     /// Three world points a triangle, each facing along Cross(b - a, c - a).
-    void Bake(const std::vector<Vec3>& triangles);
+    /// Only what can be walked to from `start` is kept, so no point of the mesh lies inside a building or on a roof.
+    void Bake(const std::vector<Vec3>& triangles, Vec3 start = {});
+
+private:
+    void OnSwitchOn() override;
+    void OnSwitchOff() override;
+
+    std::shared_ptr<navigation::Mesh> mesh;
 };
 
 struct NavPath {
@@ -42,6 +54,15 @@ public:
     Vec3 Velocity() const;
     bool IsOnMesh() const;
     bool Warp(Vec3 point);
+
+private:
+    friend class navigation::Crowd;
+    void OnSwitchOn() override;
+    void OnSwitchOff() override;
+
+    int slot = -1;  ///< in the crowd; -1 while it is off the mesh
+    Vec3 placed;    ///< where it last put its object
+    std::optional<Vec3> destination;
 };
 
 }  // namespace engine

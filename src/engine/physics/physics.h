@@ -9,9 +9,17 @@ namespace engine {
 
 class Body;
 
+namespace physics {
+struct Shape;
+struct Solid;
+class Simulation;
+}  // namespace physics
+
 /// A shape that belongs to the nearest body at or above its object, or else to the fixed world.
 class Collider : public Component {
 public:
+    ~Collider() override;
+
     bool IsTrigger() const;
     Collider& SetTrigger(bool trigger = true);
     Collider& SetFriction(float friction);
@@ -19,7 +27,23 @@ public:
     void SetCenter(Vec3 center);
     Ref<Body> AttachedBody() const;
     Bounds WorldBounds() const;
+    /// A point inside is its own closest point.
     Vec3 ClosestPoint(Vec3 point) const;
+
+protected:
+    enum class Kind { Box, Sphere, Capsule };
+    Collider(Kind kind, Vec3 size, Vec3 center);
+    Vec3 LocalSize() const;
+    void Resize(Vec3 size);
+
+private:
+    friend class physics::Simulation;
+    friend struct physics::Shape;
+    void OnSwitchOn() override;
+    void OnSwitchOff() override;
+    void OnMoved() override;
+
+    std::unique_ptr<physics::Shape> shape;
 };
 
 class BoxCollider : public Collider {
@@ -45,10 +69,34 @@ public:
     void SetShape(float radius, float height);
 };
 
+/// Shows an object that moves in physics steps between its last two poses. Inside a step it has its true pose.
+class SmoothMotion : public Component {
+protected:
+    void OnSwitchOn() override;
+    void OnSwitchOff() override;
+
+private:
+    friend class physics::Simulation;
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        bool operator==(const Pose&) const = default;
+    };
+    Pose LocalPose() const { return {Self().LocalPosition(), Self().LocalRotation()}; }
+    void AdoptOutsideMoves();
+    void BeginStep();
+    void Show(float blend);
+
+    Pose previous, current, shown;
+    Ref<Object> parent;
+    bool stepping = false;
+};
+
 /// Moves its object by physics. Setting the object's pose moves the body.
-class Body : public Component {
+class Body : public SmoothMotion {
 public:
     explicit Body(float mass = 1);
+    ~Body() override;
 
     float Mass() const;
     Body& SetMass(float mass);
@@ -62,6 +110,8 @@ public:
     Body& FreezePosition(bool x, bool y, bool z);
     Body& FreezeRotation(bool x = true, bool y = true, bool z = true);
     Body& Unfreeze();
+    /// In the object's axes. Until it is set, it is the middle of the solid colliders.
+    Body& SetCenterOfMass(Vec3 center);
 
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
@@ -77,6 +127,13 @@ public:
     void AddExplosionForce(float force, Vec3 origin, float radius, float lift = 0);
     void Sleep();
     void WakeUp();
+
+private:
+    friend class physics::Simulation;
+    void OnSwitchOn() override;
+    void OnSwitchOff() override;
+
+    std::unique_ptr<physics::Solid> solid;
 };
 
 struct Collision {
@@ -100,6 +157,7 @@ namespace physics {
 inline const Vec3 kGravity{0, -9.81f, 0};
 
 void SetLayersCollide(int a, int b, bool collide);
+bool LayersCollide(int a, int b);
 void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 /// Layers that queries skip unless they name them.
 void SetIgnoredLayers(LayerMask layers);
@@ -108,6 +166,7 @@ LayerMask DefaultLayers();
 struct Filter {
     LayerMask layers = DefaultLayers();
     bool triggers = true;
+    bool bodies = true;  ///< false: only the fixed world
 };
 
 /// A cast does not hit a collider that it starts inside. Lists of hits are nearest first.

@@ -1,0 +1,37 @@
+// The inside of the navigation service. Only the engine includes this.
+#pragma once
+
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
+#include "engine/navigation/navigation.h"
+
+namespace engine::navigation {
+
+inline constexpr int kLongestPath = 255;  ///< polygons; a crowd's corridor holds no more
+
+struct Spot {
+    dtPolyRef polygon = 0;
+    Vec3 point;
+};
+
+struct Route {
+    std::vector<dtPolyRef> polygons;
+    Vec3 end;
+    bool complete = false;
+};
+
+struct Mesh {
+    std::optional<Spot> Nearest(Vec3 point, float maxDistance) const;
+    std::optional<Route> RouteTo(const Spot& from, Vec3 to, int mostPolygons) const;
+    std::vector<Vec3> Corners(Vec3 from, Vec3 to, const dtPolyRef* polygons, int count) const;
+
+    dtNavMesh polygons;
+    dtNavMeshQuery query;
+    dtQueryFilter filter;
+};
+
+/// Empty when the triangles hold nothing to walk on.
+std::shared_ptr<Mesh> BakeMesh(const std::vector<Vec3>& triangles, Vec3 start);
+
+}  // namespace engine::navigation
