@@ -22,11 +22,14 @@ void RunPhysics(World& world, FrameClock& clock) {
         world.RunStarts();
         clock.physicsNow += timing::kPhysicsStep;
         clock.inPhysicsStep = true;
+        stages::BeginPhysicsStep();
         world.RunPhysicsSteps();
+        stages::SimulatePhysics();
         world.RunStarts();
         PerGame<Scheduler>().Resume(Wait::Kind::PhysicsStep);
         clock.inPhysicsStep = false;
     }
+    stages::ShowBodiesBetweenSteps();
 }
 
 }  // namespace
@@ -64,6 +67,7 @@ void Game::RunFrame(float seconds, const std::function<void()>& draw) {
     scheduler.RunCalls();
     scheduler.Resume(Wait::Kind::Frame);
     stages::RunTweens();
+    stages::RunNavigation();
 
     world.RunStarts();
     Animator::RunAll();

@@ -3,6 +3,10 @@
 
 namespace engine::stages {
 
+void BeginPhysicsStep();
+void SimulatePhysics();
+void ShowBodiesBetweenSteps();
 void RunTweens();
+void RunNavigation();
 
 }  // namespace engine::stages

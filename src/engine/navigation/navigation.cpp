@@ -125,7 +125,8 @@ private:
         float direct = Length(Flat(Point(walker.targetPos) - Point(walker.npos)));
         if (speed > 0 && direct < agent.stoppingDistance + brakingDistance + kArrived) {
             float remaining = Remaining(walker);
-            speed = std::min(speed, std::sqrt(2 * agent.acceleration * std::max(0.f, remaining - agent.stoppingDistance)));
+            speed =
+                std::min(speed, std::sqrt(2 * agent.acceleration * std::max(0.f, remaining - agent.stoppingDistance)));
             if (remaining < kArrived) agent.ResetPath();
         }
         dtCrowdAgentParams& params = walker.params;

@@ -113,9 +113,9 @@ void SmoothMotion::Show(float blend) {
         AdoptOutsideMoves();
     }
     stepping = false;
-    Pose between{Lerp(previous.position, current.position, blend),
-                 previous.rotation == current.rotation ? current.rotation
-                                                       : Slerp(previous.rotation, current.rotation, blend)};
+    Pose between{
+        Lerp(previous.position, current.position, blend),
+        previous.rotation == current.rotation ? current.rotation : Slerp(previous.rotation, current.rotation, blend)};
     if (LocalPose() != between) Self().SetLocalPose(between.position, between.rotation);
     shown = LocalPose();
 }

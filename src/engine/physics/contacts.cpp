@@ -14,16 +14,18 @@ const Shape* ShapeAt(const btCollisionObject& object, int child) {
     return solid->parts[child >= 0 && child < std::ssize(solid->parts) ? child : 0];
 }
 
-Vec3 VelocityOf(const Shape& shape) { return shape.body && shape.body->simulated ? shape.body->velocityBefore : Vec3(); }
+Vec3 VelocityOf(const Shape& shape) {
+    return shape.body && shape.body->simulated ? shape.body->velocityBefore : Vec3();
+}
 
 bool Intersect(const Bounds& a, const Bounds& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
            b.min.z <= a.max.z;
 }
 
-bool Overlap(const Geometry& a, const Geometry& b) {
+float GapBetween(const Geometry& a, const Geometry& b) {
     bool aIsLarger = Dot(a.core, a.core) > Dot(b.core, b.core);
-    return (aIsLarger ? a.GapTo(b) : b.GapTo(a)).distance <= 0;
+    return (aIsLarger ? a.GapTo(b) : b.GapTo(a)).distance;
 }
 
 template <class Call>
@@ -53,8 +55,24 @@ void Simulation::FindCollisions(std::vector<Contact>& found) {
             std::swap(a, b);
             normal = -normal;
         }
-        found.push_back({{a->id, b->id}, a->collider, b->collider, false, FromBullet(deepest->m_positionWorldOnB),
-                         normal, VelocityOf(*b) - VelocityOf(*a)});
+        found.push_back({{a->id, b->id},
+                         a->collider,
+                         b->collider,
+                         false,
+                         FromBullet(deepest->m_positionWorldOnB),
+                         normal,
+                         VelocityOf(*b) - VelocityOf(*a)});
+    }
+}
+
+/// Bullet loses a resting contact for a step now and then; it lasts here until the shapes really part.
+void Simulation::KeepRestingContacts(std::vector<Contact>& found) {
+    for (const Contact& contact : contacts) {
+        if (contact.trigger || !contact.a || !contact.b) continue;
+        const Shape &a = ShapeOf(*contact.a), &b = ShapeOf(*contact.b);
+        if (std::pair(a.id, b.id) != contact.ids || !Meet(a, b)) continue;
+        if (std::ranges::count(found, contact.ids, &Contact::ids) > 0) continue;
+        if (GapBetween(a.geometry, b.geometry) < 2 * kContactGap) found.push_back(contact);
     }
 }
 
@@ -63,7 +81,7 @@ void Simulation::FindOverlaps(std::vector<Contact>& found) {
         auto test = [&](const Shape& other) {
             if (other.trigger && other.id <= trigger->id) return;
             if (!Meet(*trigger, other) || !Intersect(trigger->bounds, other.bounds)) return;
-            if (!Overlap(trigger->geometry, other.geometry)) return;
+            if (GapBetween(trigger->geometry, other.geometry) > 0) return;
             const Shape &a = trigger->id < other.id ? *trigger : other, &b = trigger->id < other.id ? other : *trigger;
             found.push_back({{a.id, b.id}, a.collider, b.collider, true});
         };
@@ -78,6 +96,7 @@ void Simulation::ReportContacts() {
     found.reserve(contacts.size() + 16);
     FindCollisions(found);
     Refresh();
+    KeepRestingContacts(found);
     FindOverlaps(found);
     std::ranges::stable_sort(found, {}, &Contact::ids);
     found.erase(std::ranges::unique(found, {}, &Contact::ids).begin(), found.end());

@@ -104,7 +104,9 @@ btCollisionShape& Shape::BulletShape() {
             bulletShape = std::make_unique<btBoxShape>(ToBullet(glm::max(geometry.core, kTouching)));
             break;
         case Collider::Kind::Sphere: bulletShape = std::make_unique<btSphereShape>(radius); break;
-        case Collider::Kind::Capsule: bulletShape = std::make_unique<btCapsuleShape>(radius, geometry.core.y * 2); break;
+        case Collider::Kind::Capsule:
+            bulletShape = std::make_unique<btCapsuleShape>(radius, geometry.core.y * 2);
+            break;
     }
     bulletShape->setUserPointer(this);
     return *bulletShape;

@@ -8,7 +8,8 @@ bool Passes(const Shape& shape, const Filter& filter) {
     return (filter.layers >> shape.layer & 1) && (filter.triggers || !shape.trigger) && (filter.bodies || !shape.body);
 }
 
-std::vector<RayHit> Hits(const Geometry& moving, Vec3 direction, float distance, const Filter& filter, bool nearestOnly) {
+std::vector<RayHit> Hits(const Geometry& moving, Vec3 direction, float distance, const Filter& filter,
+                         bool nearestOnly) {
     std::vector<RayHit> hits;
     direction = Normalize(direction);
     if (direction == Vec3()) return hits;
@@ -30,7 +31,8 @@ std::vector<Simulation::Hit> Simulation::Cast(const Geometry& moving, Vec3 direc
                                               const std::function<bool(const Shape&)>& accepts) {
     Bounds start = moving.Extent();
     Vec3 inverse;
-    for (int axis = 0; axis < 3; ++axis) inverse[axis] = std::abs(direction[axis]) > 1e-12f ? 1 / direction[axis] : 1e12f;
+    for (int axis = 0; axis < 3; ++axis)
+        inverse[axis] = std::abs(direction[axis]) > 1e-12f ? 1 / direction[axis] : 1e12f;
     auto enters = [&](const btDbvtVolume& volume) {
         Vec3 a = (FromBullet(volume.Mins()) - start.max - 0.01f) * inverse;
         Vec3 b = (FromBullet(volume.Maxs()) - start.min + 0.01f) * inverse;

@@ -138,7 +138,8 @@ void Simulation::Withdraw(Solid& solid) {
 void Simulation::Place(Shape& shape) {
     Object& object = shape.collider.Self();
     Geometry measured = shape.Measure();
-    bool resized = Distance(measured.core, shape.geometry.core) + std::abs(measured.radius - shape.geometry.radius) > 1e-3f;
+    bool resized =
+        Distance(measured.core, shape.geometry.core) + std::abs(measured.radius - shape.geometry.radius) > 1e-3f;
     if (shape.bulletShape && (resized || shape.layer != object.Layer())) Rebuild(shape);
     shape.moved |= measured.center != shape.geometry.center || measured.rotation != shape.geometry.rotation;
     shape.geometry = measured;

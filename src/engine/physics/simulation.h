@@ -118,7 +118,8 @@ public:
     template <class Visit>
     static void Within(const btDbvt& tree, const Bounds& bounds, const Visit& visit) {
         auto volume = btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
-        Walk(tree.m_root, [&](const btDbvtVolume& node) { return Intersect(node, volume); }, visit);
+        Walk(
+            tree.m_root, [&](const btDbvtVolume& node) { return Intersect(node, volume); }, visit);
     }
 
     struct Hit {
@@ -160,6 +161,7 @@ private:
     void StopAtWalls(Solid& solid);
     void Finish(Solid& solid);
     void FindCollisions(std::vector<Contact>& found);
+    void KeepRestingContacts(std::vector<Contact>& found);
     void FindOverlaps(std::vector<Contact>& found);
     void ReportContacts();
     static void Report(const Contact& contact, Phase phase);
