@@ -15,6 +15,14 @@ bool ButtonUp(std::string_view name);
 float Axis(std::string_view name);
 /// Every control lets go.
 void ReleaseAll();
+/// The class-wide release event, which ReleaseAll raises for controls that latch a state of their own.
+inline Event<> OnReleaseAll;
+
+/// What a control writes from its Feed step. It holds for this frame.
+void HoldButton(std::string_view name);
+void PushAxis(std::string_view name, float value);
+/// Adds to an axis a movement that amounts to `seconds` at value 1, to be shared out among frames and physics steps.
+void SweepAxis(std::string_view name, float seconds);
 
 /// The real keyboard, by the key's name: "W", "Space", "Left Shift", "Escape".
 bool Key(std::string_view name);
