@@ -8,5 +8,7 @@ void SimulatePhysics();
 void ShowBodiesBetweenSteps();
 void RunTweens();
 void RunNavigation();
+/// When the scene changes, before the new one is built.
+void ResetLighting();
 
 }  // namespace engine::stages

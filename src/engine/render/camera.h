@@ -18,12 +18,23 @@ public:
     LayerMask layers = kAllLayers;
     std::array<float, 32> cullDistances{};  ///< by layer; 0 is the far clip
     TexturePtr target;                      ///< draws here instead of on the screen
-    bool drawsSky = true;
-    Color background = kBlack;  ///< without a sky
+    bool drawsSky = true;       ///< without it, a texture camera lights its subject from the front, whatever the hour
+    Color background = kBlack;  ///< without a sky; kClear gives a portrait with no backdrop
+    int frameInterval = 1;      ///< a texture camera draws every Nth frame; at 0, once each time it is switched on
 
     /// The screen camera that draws; empty when there is none.
     static Ref<Camera> Current();
 
+    /// Every camera that is on, in the order they were switched on.
+    static const std::vector<Camera*>& All();
+
+    /// Has a texture camera draw at the next chance, whatever its interval.
+    void Redraw() { drawnFrame = -1; }
+    /// For the renderer: whether a texture camera is due, in which case it counts as drawn.
+    bool TakeTurn();
+
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix() const;
     float Aspect() const;
     /// x and y from 0 to 1 from the bottom left; z is the distance in front, negative behind.
     Vec3 WorldToViewport(Vec3 point) const;
@@ -35,6 +46,10 @@ public:
 private:
     void OnSwitchOn() override;
     void OnSwitchOff() override;
+    /// Half the picture's size: at distance 1, or at any distance when orthographic.
+    Vec2 HalfExtent() const;
+
+    int drawnFrame = -1;
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     /// Waits until the picture is complete.
     void Finish();
     Texture ReadPicture();
+    /// Multisampling. It starts on, except where the drawing is done in software.
+    void SetSmoothEdges(bool smooth);
 
     struct Stats {
         int triangles = 0, drawCalls = 0;

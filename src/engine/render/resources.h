@@ -43,10 +43,14 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 
 namespace slots {
 inline const std::string Main = "_MainTex";
-/// Light that the surface gives off, added to its lit colour.
+/// Light that the surface gives off, added to its lit colour: the texture's colour x its alpha x vertex colour.
 inline const std::string Emission = "_EmissionMap";
 /// A float: a line is drawn only this far from its start.
 inline const std::string Progress = "_Progress";
+/// A float: when 1, the emission shows only under a sky whose lamps are lit.
+inline const std::string NightOnly = "_NightOnly";
+/// A float: when 1, the vertex colour tints only as far as the main texture's alpha says, and leaves emission alone.
+inline const std::string TintMask = "_TintMask";
 }  // namespace slots
 
 enum class Shading {
@@ -57,6 +61,8 @@ enum class Shading {
     Sky,
 };
 
+struct SkyLook;
+
 /// Its colour is main texture x vertex colour x `color`.
 struct Material {
     std::string name;
@@ -66,6 +72,7 @@ struct Material {
     bool twoSided = false;
     std::map<std::string, TexturePtr> textures;
     std::map<std::string, float> floats;
+    std::shared_ptr<const SkyLook> sky;  ///< for Shading::Sky
 
     TexturePtr GetTexture(const std::string& slot = slots::Main) const;
     void SetTexture(const std::string& slot, TexturePtr texture) { textures[slot] = std::move(texture); }
