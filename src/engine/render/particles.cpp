@@ -144,7 +144,7 @@ void ParticleSystem::Emit(int count) {
                           .axis = Normalize(random.InsideSphere()),
                           .tint = tints.empty() ? kWhite : random.Pick(tints),
                           .age = 0,
-                          .life = std::max(draw(life), 0.001f),
+                          .life = std::max(draw(lifetime), 0.001f),
                           .size = draw(size),
                           .angle = random.Range(0.f, 360.f),
                           .spin = draw(spin)};

@@ -45,7 +45,7 @@ struct ParticleSettings {
     float radius = 0, coneAngle = 15;
     Vec3 box{1};
 
-    Spread life = 1, speed = 0, size = 1;
+    Spread lifetime = 1, speed = 0, size = 1;
     Spread spin = 0;             ///< degrees a second
     float gravity = 0;           ///< times the world's; negative rises
     float drag = 0;              ///< share of its speed lost in a second

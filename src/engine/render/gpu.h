@@ -1,0 +1,93 @@
+// The renderer's hold on OpenGL: programs, and the copies of meshes and textures. Private to the renderer.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <unordered_map>
+
+#include "engine/render/resources.h"
+
+namespace engine::render {
+
+/// A program is made for each combination of these that is used.
+enum Feature : unsigned {
+    kLit = 1,
+    kShadowed = 2,
+    kPalette = 4,  ///< textures are read once a vertex, which is far cheaper in software than once a pixel
+    kTextured = 8,
+    kEmissive = 16,
+    kTintMask = 32,
+    kBlended = 64,
+    kDepthOnly = 128,
+    kBackdrop = 256,
+    kFogged = 512,
+};
+
+struct Program {
+    GLuint id = 0;
+    GLint viewProjection, model, color, emission, toSun, sun, skyLight, groundLight, fogPlane, fogColor, toShadow, blend;
+    int pass = -1;  ///< the last pass whose shared values it was given
+};
+
+/// What is worked out once about a mesh.
+struct MeshFacts {
+    Bounds bounds;
+    float radius = 0;
+    std::vector<Vec4> faces;  ///< the plane of each triangle, scaled by its area
+    bool palette = true;      ///< every triangle shows a single texel
+    GLuint buffer = 0;
+    std::weak_ptr<const Mesh> source;
+};
+
+/// Somewhere to draw: colour and depth buffers of one size.
+class Surface {
+public:
+    Surface() = default;
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+    /// Binds it. With a `texture`, that takes the place of the colour buffer.
+    void Use(glm::ivec2 size, int samples, GLuint texture = 0);
+    void CopyTo(GLuint otherFrame) const;
+    GLuint Frame() const { return frame; }
+
+private:
+    GLuint frame = 0, buffers[2] = {};
+    glm::ivec2 size{0};
+};
+
+class Gpu {
+public:
+    static constexpr int kShadowSize = 1024;
+
+    Gpu();
+    ~Gpu();
+
+    Program& Use(unsigned features);
+    MeshFacts& Facts(const MeshPtr& mesh);
+    /// Points the vertex inputs at the mesh's buffer, or at vertices in memory.
+    void SetVertices(const Mesh& mesh, MeshFacts& facts);
+    void SetVertices(const Vertex* vertices, GLuint buffer = 0);
+    /// Binds it to the unit, white for none, and gives its name.
+    GLuint Bind(int unit, const TexturePtr& texture);
+    void DrawTriangles(const uint32_t* indices, size_t count);
+    void UseShadowMap();
+    /// Frees the copies of what the game has let go.
+    void Sweep();
+
+    int triangles = 0, drawCalls = 0, passes = 0;
+
+private:
+    struct TextureCopy {
+        GLuint id = 0;
+        int revision = 0;
+        std::weak_ptr<Texture> source;
+    };
+    std::unordered_map<unsigned, Program> programs;
+    std::unordered_map<const Mesh*, MeshFacts> meshes;
+    std::unordered_map<const Texture*, TextureCopy> textures;
+    TexturePtr white = MakeTexture("White", 1, 1);
+    GLuint shadowMap = 0, shadowFrame = 0, currentProgram = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,311 @@
+#include "engine/render/painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/lines.h"
+#include "engine/render/mesh_view.h"
+#include "engine/render/particles.h"
+
+namespace engine::render {
+namespace {
+
+constexpr float kShadowReach = 42;     ///< metres from the shadow map's centre to its edge
+constexpr float kShadowDepth = 170;    ///< metres toward and away from the sun
+constexpr float kShadowedRange = 75;   ///< nothing farther from the camera takes shadows
+constexpr size_t kLargeMesh = 900;     ///< vertices; smaller meshes are merged into shared draws
+constexpr float kSmallestSeen = 0.9f;  ///< radius in pixels
+
+bool IsBlended(const Material& material) {
+    return material.shading == Shading::Transparent || material.shading == Shading::Additive;
+}
+
+bool IsLarge(const MeshView& view) { return view.mesh->vertices.size() > kLargeMesh; }
+
+/// Whether the camera shows something of that layer so far away; `limit` is the thing's own, or 0.
+bool InRange(const Camera& camera, int layer, float distance, float limit) {
+    const float cull = camera.cullDistances[layer];
+    return (camera.layers >> layer & 1) && (cull <= 0 || distance < cull) && (limit <= 0 || distance < limit);
+}
+
+SkyLook Overcast(SkyLook look, float amount) {
+    const auto grey = [&](Color& color, float brightness) {
+        const float level = (color.r + color.g + color.b) / 3 * brightness;
+        color = Lerp(color, Color(level * 0.92f, level, level * 1.1f, 1), amount);
+    };
+    grey(look.zenith, 0.65f);
+    grey(look.horizon, 0.68f);
+    grey(look.cloud, 0.4f);
+    look.sunDisc.a *= 1 - amount;
+    look.starCount = static_cast<int>(look.starCount * (1 - amount));
+    look.fogStart *= 1 - 0.7f * amount;
+    look.fogEnd *= 1 - 0.4f * amount;
+    return look;
+}
+
+}  // namespace
+
+void Painter::BeginFrame() {
+    const MaterialPtr sky = lighting::Sky();
+    const std::shared_ptr<const SkyLook> look = sky ? sky->sky : nullptr;
+    const SunLight* sun = SunLight::All().empty() ? nullptr : SunLight::All().back();
+    const float overcast = sun ? sun->overcast : 0;
+    sceneLight = Overcast(look ? *look : SkyLook(), overcast);
+    if (look != skyOfMesh || overcast != overcastOfMesh) skyMesh = look ? MakeSkyMesh(sceneLight) : Mesh();
+    skyOfMesh = look;
+    overcastOfMesh = overcast;
+    if (sun) sceneLight.sunLight *= sun->tint;
+    sceneLight.skyLight *= lighting::Ambient();
+    sceneLight.groundLight *= lighting::Ambient();
+
+    placed.clear();
+    for (const MeshView* view : MeshView::All()) {
+        if (!view->mesh || !view->material) continue;
+        MeshFacts& facts = gpu.Facts(view->mesh);
+        const Object& object = view->Self();
+        const Vec3 scale = glm::abs(object.Scale());
+        if (facts.faces.empty() || std::min({scale.x, scale.y, scale.z}) < 1e-5f) continue;
+        placed.push_back({view, &facts, object.ToWorld(facts.bounds.Center()),
+                          facts.radius * std::max({scale.x, scale.y, scale.z}), object.Layer()});
+    }
+}
+
+void Painter::BeginPass(const Mat4& matrix) {
+    viewProjection = matrix;
+    ++gpu.passes;
+}
+
+void Painter::CastShadows(const Camera& camera) {
+    const Vec3 eye = camera.Self().Position();
+    const Quat turn = LookRotation(-sceneLight.toSun);
+    // Moved by whole texels, or the shadows' edges would crawl.
+    constexpr float kTexel = 2 * kShadowReach / Gpu::kShadowSize;
+    const Vec3 focus = eye + camera.Self().Forward() * (kShadowReach * 0.62f);
+    const Vec3 center = glm::round(Inverse(turn) * focus / kTexel) * kTexel;
+    Mat4 matrix = glm::mat4_cast(Inverse(turn));
+    matrix[3] = Vec4(-center, 1);
+    matrix = glm::scale(Mat4(1), 1.f / Vec3(kShadowReach, kShadowReach, kShadowDepth)) * matrix;
+    toShadow = glm::scale(glm::translate(Mat4(1), Vec3(0.5f, 0.5f, 0.4998f)), Vec3(0.5f)) * matrix;
+    sunView.emplace(matrix, focus, turn, true, 1 / kTexel);
+
+    BeginPass(matrix);
+    gpu.UseShadowMap();
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const Placed& item : placed) {
+        const MeshView& view = *item.view;
+        const float distance = Distance(item.center, eye) - item.radius;
+        if (!view.castsShadow || view.material->shading != Shading::Lit || item.radius < kTexel) continue;
+        if (!InRange(camera, item.layer, distance, view.drawDistance) || distance > 20 + item.radius * 50) continue;
+        const Mat4& model = view.Self().Matrix();
+        if (!sunView->Sees(item.center, item.radius) || !sunView->Sees(item.facts->bounds, model)) continue;
+        if (IsLarge(view)) {
+            Prepare(kDepthOnly, model);
+            DrawAlone(item, *sunView);
+        } else {
+            stream.AddMesh(*view.mesh, *item.facts, model, kWhite, *sunView, view.material->twoSided);
+        }
+    }
+    Prepare(kDepthOnly);
+    DrawStream();
+}
+
+void Painter::ChooseLight(const Camera& camera, const Viewpoint& view) {
+    light = sceneLight;
+    if (camera.target && !camera.drawsSky) {
+        light = {};
+        light.toSun = Normalize(view.up * 0.65f - view.forward * 0.7f - view.right * 0.45f);
+        light.skyLight = {0.7f, 0.72f, 0.8f, 1};
+        light.sunLight = {0.48f, 0.44f, 0.36f, 1};
+    }
+    fogged = camera.drawsSky && skyOfMesh && !camera.orthographic;
+    const float end = std::min(light.fogEnd, camera.farClip), start = std::min(light.fogStart, end / 2);
+    fogPlane = Vec4(view.forward, -Dot(view.forward, view.eye) - start) / (end - start);
+}
+
+unsigned Painter::FeaturesOf(const Material& material, bool palette, bool shadowed) const {
+    const bool textured = material.GetTexture() != nullptr;
+    if (IsBlended(material)) return kBlended | (textured ? kTextured : 0u);
+    unsigned features = fogged ? kFogged : 0u;
+    if (material.shading == Shading::Lit) {
+        features |= kLit | (shadowed ? kShadowed : 0u);
+        const bool dark = material.GetFloat(slots::NightOnly) > 0 && !light.lampsLit;
+        if (material.GetTexture(slots::Emission) && !dark) features |= kEmissive;
+    }
+    if (textured || features & kEmissive) features |= palette ? kPalette : kTextured;
+    if (material.GetFloat(slots::TintMask) > 0) features |= kTintMask;
+    return features;
+}
+
+void Painter::Gather(const Camera& camera, const Viewpoint& view) {
+    small.clear();
+    large.clear();
+    blended.clear();
+    for (const Placed& item : placed) {
+        if (!(camera.layers >> item.layer & 1) || !view.Sees(item.center, item.radius)) continue;
+        const MeshView& mesh = *item.view;
+        const Material& material = *mesh.material;
+        const float toCenter = view.parallel ? Dot(item.center - view.eye, view.forward) : Distance(item.center, view.eye);
+        const float distance = toCenter - item.radius;
+        if (!InRange(camera, item.layer, distance, mesh.drawDistance)) continue;
+        if (item.radius * view.pixelScale < kSmallestSeen * (view.parallel ? 1 : distance)) continue;
+        if (item.radius > 4 && !view.Sees(item.facts->bounds, mesh.Self().Matrix())) continue;
+        if (IsBlended(material) && (material.GetFloat(slots::NightOnly) > 0 && !light.lampsLit)) continue;
+        const bool shadowed = sunView && distance < kShadowedRange && sunView->Sees(item.center, item.radius) &&
+                              (item.radius < 4 || sunView->Sees(item.facts->bounds, mesh.Self().Matrix()));
+        auto& list = IsBlended(material) ? blended : IsLarge(mesh) || item.radius > 10 ? large : small;
+        list.push_back({toCenter, &material, FeaturesOf(material, item.facts->palette, shadowed), &item});
+    }
+    for (const ParticleSystem* system : ParticleSystem::All()) {
+        if (system->Particles().empty() || !system->material) continue;
+        const float distance = Distance(system->Self().Position(), view.eye);
+        if (!InRange(camera, system->Self().Layer(), distance, system->drawDistance)) continue;
+        const Material& material = *system->material;
+        const bool palette = system->form == ParticleForm::Mesh && system->mesh && gpu.Facts(system->mesh).palette;
+        (IsBlended(material) ? blended : small)
+            .push_back({distance, &material, FeaturesOf(material, palette, false), nullptr, system});
+    }
+    for (const Ribbon* ribbon : Ribbon::All()) {
+        if (!ribbon->material || !InRange(camera, ribbon->Self().Layer(), 0, 0)) continue;
+        const Material& material = *ribbon->material;
+        // A level band lies on the ground, under every other effect.
+        const float distance = ribbon->level && !view.parallel ? kInfinity : Distance(ribbon->Self().Position(), view.eye);
+        (IsBlended(material) ? blended : small)
+            .push_back({distance, &material, FeaturesOf(material, false, false), nullptr, nullptr, ribbon});
+    }
+    std::ranges::stable_sort(small, {}, [](const Item& item) { return std::pair(item.features, item.material); });
+    // Near to far, with the ground last, so that few pixels are shaded twice.
+    std::ranges::sort(large, {}, [](const Item& item) { return std::pair(!item.placed->view->castsShadow, item.distance); });
+    std::ranges::stable_sort(blended, std::greater(), &Item::distance);
+}
+
+const Program& Painter::Prepare(unsigned features, const Mat4& model, Color color) {
+    Program& program = gpu.Use(features);
+    if (std::exchange(program.pass, gpu.passes) != gpu.passes) {
+        glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0].x);
+        glUniformMatrix4fv(program.toShadow, 1, GL_FALSE, &toShadow[0].x);
+        glUniform3fv(program.toSun, 1, &light.toSun.x);
+        glUniform3fv(program.sun, 1, &light.sunLight.x);
+        glUniform3fv(program.skyLight, 1, &light.skyLight.x);
+        glUniform3fv(program.groundLight, 1, &light.groundLight.x);
+        glUniform3fv(program.fogColor, 1, &light.horizon.x);
+        glUniform4fv(program.fogPlane, 1, &fogPlane.x);
+    }
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, &model[0].x);
+    glUniform4fv(program.color, 1, &color.x);
+    return program;
+}
+
+void Painter::Prepare(const Material& material, unsigned features, const Mat4& model, Color tint) {
+    const Program& program = Prepare(features, model, material.color * tint);
+    if (features & (kPalette | kTextured)) gpu.Bind(0, material.GetTexture());
+    if (features & kEmissive) {
+        const Color emission = material.emission * tint;
+        gpu.Bind(1, material.GetTexture(slots::Emission));
+        glUniform4fv(program.emission, 1, &emission.x);
+    }
+    if (features & kBlended) glUniform2f(program.blend, 0, material.shading == Shading::Additive ? 0 : 1);
+}
+
+void Painter::AddToStream(const Item& item, const Viewpoint& view) {
+    if (item.ribbon) {
+        stream.AddRibbon(*item.ribbon, view);
+    } else if (item.particles) {
+        stream.AddParticles(*item.particles, item.particles->mesh ? &gpu.Facts(item.particles->mesh) : nullptr, view);
+    } else {
+        const MeshView& mesh = *item.placed->view;
+        stream.AddMesh(*mesh.mesh, *item.placed->facts, mesh.Self().Matrix(), mesh.tint, view, item.material->twoSided);
+    }
+}
+
+void Painter::DrawStream() {
+    gpu.SetVertices(stream.vertices.data());
+    gpu.DrawTriangles(stream.indices.data(), stream.indices.size());
+    stream.Clear();
+}
+
+void Painter::DrawAlone(const Placed& item, const Viewpoint& view) {
+    const MeshView& mesh = *item.view;
+    faces.clear();
+    AppendVisibleFaces(faces, *mesh.mesh, *item.facts, mesh.Self().Matrix(), view, mesh.material->twoSided);
+    gpu.SetVertices(*mesh.mesh, *item.facts);
+    gpu.DrawTriangles(faces.data(), faces.size());
+}
+
+void Painter::DrawMerged(const std::vector<Item>& items, const Viewpoint& view) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        AddToStream(item, view);
+        if (i + 1 < items.size() && items[i + 1].material == item.material && items[i + 1].features == item.features) {
+            continue;
+        }
+        if (!stream.indices.empty()) Prepare(*item.material, item.features);
+        DrawStream();
+    }
+}
+
+void Painter::DrawSky(const Camera& camera) {
+    Prepare(kBackdrop, glm::translate(Mat4(1), camera.Self().Position()));
+    gpu.SetVertices(skyMesh.vertices.data());
+    gpu.DrawTriangles(skyMesh.indices.data(), skyMesh.indices.size());
+}
+
+void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& worldCanvases) {
+    const Mat4 projection = camera.ProjectionMatrix();
+    const Viewpoint view(projection * camera.ViewMatrix(), camera.Self().Position(), camera.Self().Rotation(),
+                         camera.orthographic, std::abs(projection[1][1]) * static_cast<float>(size.y) / 2);
+    BeginPass(view.viewProjection);
+    ChooseLight(camera, view);
+    Gather(camera, view);
+    sunView.reset();
+
+    const Color clear = fogged ? light.horizon : camera.background;
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawMerged(small, view);
+    for (const Item& item : large) {
+        Prepare(*item.material, item.features, item.placed->view->Self().Matrix(), item.placed->view->tint);
+        DrawAlone(*item.placed, view);
+    }
+    glDepthMask(GL_FALSE);
+    if (fogged) DrawSky(camera);
+    glEnable(GL_BLEND);
+    DrawMerged(blended, view);
+    DrawFlat(worldCanvases, camera.layers, false);
+}
+
+void Painter::PaintInterface(const DrawList& list, glm::ivec2 size) {
+    Mat4 matrix = glm::scale(Mat4(1), Vec3(2.f / Vec2(size), 0));
+    matrix[3] = {-1, -1, 0, 1};
+    BeginPass(matrix);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    DrawFlat(list, kAllLayers, true);
+}
+
+void Painter::DrawFlat(const DrawList& list, LayerMask layers, bool onScreen) {
+    for (const auto& vertex : list.vertices) stream.vertices.push_back({vertex.position, {}, vertex.uv, vertex.color});
+    gpu.SetVertices(stream.vertices.data());
+    for (const DrawList::Batch& batch : list.batches) {
+        if (!onScreen && !(layers >> batch.layer & 1)) continue;
+        const Program& program = Prepare(kBlended | (batch.texture ? kTextured : 0u));
+        if (batch.texture) gpu.Bind(0, batch.texture);
+        glUniform2f(program.blend, batch.texture && batch.texture->pixels.empty() ? 1 : 0, 1);
+        if (onScreen && batch.clipped) {
+            const glm::ivec2 corner(glm::round(batch.clip.min));
+            const glm::ivec2 extent = glm::max(glm::ivec2(glm::round(batch.clip.max)) - corner, 0);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(corner.x, corner.y, extent.x, extent.y);
+        }
+        gpu.DrawTriangles(list.indices.data() + batch.firstIndex, batch.indexCount);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    stream.Clear();
+}
+
+}  // namespace engine::render

@@ -1,0 +1,79 @@
+// Draws what a camera sees. Private to the renderer.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/geometry.h"
+#include "engine/render/lighting.h"
+
+namespace engine {
+class Camera;
+class MeshView;
+}  // namespace engine
+
+namespace engine::render {
+
+class Painter {
+public:
+    explicit Painter(Gpu& gpu) : gpu(gpu) {}
+
+    /// Takes in the scene's meshes and light, once for all the cameras of a frame.
+    void BeginFrame();
+    /// Fills the shadow map for the next Paint.
+    void CastShadows(const Camera& camera);
+    /// Into the bound surface.
+    void Paint(const Camera& camera, glm::ivec2 size, const DrawList& worldCanvases);
+    void PaintInterface(const DrawList& list, glm::ivec2 size);
+
+private:
+    /// A mesh view with its sphere in the world.
+    struct Placed {
+        const MeshView* view;
+        MeshFacts* facts;
+        Vec3 center;
+        float radius;
+        int layer;
+    };
+    /// Something that is to be drawn: one of the three.
+    struct Item {
+        float distance;
+        const Material* material;
+        unsigned features;
+        const Placed* placed = nullptr;
+        const ParticleSystem* particles = nullptr;
+        const Ribbon* ribbon = nullptr;
+    };
+
+    void BeginPass(const Mat4& viewProjection);
+    void ChooseLight(const Camera& camera, const Viewpoint& view);
+    void Gather(const Camera& camera, const Viewpoint& view);
+    unsigned FeaturesOf(const Material& material, bool palette, bool shadowed) const;
+    const Program& Prepare(unsigned features, const Mat4& model = Mat4(1), Color color = kWhite);
+    void Prepare(const Material& material, unsigned features, const Mat4& model = Mat4(1), Color tint = kWhite);
+    void AddToStream(const Item& item, const Viewpoint& view);
+    void DrawStream();
+    void DrawAlone(const Placed& placed, const Viewpoint& view);
+    /// In order; neighbours that look alike share a draw.
+    void DrawMerged(const std::vector<Item>& items, const Viewpoint& view);
+    void DrawSky(const Camera& camera);
+    void DrawFlat(const DrawList& list, LayerMask layers, bool onScreen);
+
+    Gpu& gpu;
+    std::vector<Placed> placed;
+    std::vector<Item> small, large, blended;
+    Stream stream;
+    std::vector<uint32_t> faces;
+
+    SkyLook sceneLight, light;
+    Mat4 viewProjection, toShadow;
+    Vec4 fogPlane;
+    bool fogged = false;
+    std::optional<Viewpoint> sunView;
+
+    Mesh skyMesh;
+    std::shared_ptr<const SkyLook> skyOfMesh;
+    float overcastOfMesh = 0;
+};
+
+}  // namespace engine::render
