@@ -1,6 +1,7 @@
 #include "engine/render/gpu.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine::render {
 namespace {
