@@ -122,7 +122,8 @@ void Stream::AddParticles(const ParticleSystem& system, const MeshFacts* meshFac
             }
             case ParticleForm::Mesh: {
                 if (!meshFacts) return;
-                Mat4 model(glm::mat3_cast(AngleAxis(particle.angle, particle.axis)) * size);
+                const Quat turn = system.upright ? object.Rotation() : AngleAxis(particle.angle, particle.axis);
+ Mat4 model(glm::mat3_cast(turn) * size);
                 model[3] = Vec4(position, 1);
                 AddMesh(*system.mesh, *meshFacts, model, color, view, system.material->twoSided);
                 break;

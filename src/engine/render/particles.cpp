@@ -17,6 +17,11 @@ T Sample(const std::vector<T>& keys, float t) {
     return Lerp(keys[index], keys[index + 1], place - static_cast<float>(index));
 }
 
+bool IsAnyPlaying(const Object& object) {
+    return std::ranges::any_of(object.GetAllInChildren<ParticleSystem>(),
+                               [](const auto& system) { return system->IsEmitting() || !system->Particles().empty(); });
+}
+
 }  // namespace
 
 void ParticleSystem::Play() {
@@ -31,10 +36,7 @@ void ParticleSystem::Clear() {
     for (auto& system : Self().GetAllInChildren<ParticleSystem>()) system->particles.clear();
 }
 
-bool ParticleSystem::IsPlaying() const {
-    return std::ranges::any_of(Self().GetAllInChildren<ParticleSystem>(),
-                               [](const auto& system) { return system->emitting || !system->particles.empty(); });
-}
+bool ParticleSystem::IsPlaying() const { return IsAnyPlaying(Self()); }
 
 Color ParticleSystem::ColorOf(const Particle& particle) const {
     return Sample(colors, particle.age / particle.life) * particle.tint;
@@ -156,6 +158,12 @@ void ParticleSystem::Emit(int count) {
         }
         particles.push_back(particle);
     }
+}
+
+void EffectEnd::OnFrame() {
+    if (IsAnyPlaying(Self())) return;
+    Self().SetActive(false);
+    if (destroys) Self().Destroy();
 }
 
 }  // namespace engine

@@ -60,6 +60,7 @@ struct ParticleSettings {
     ParticleForm form = ParticleForm::Billboard;
     float stretch = 0.05f;  ///< a streak is as long as this many seconds of travel
     MeshPtr mesh;
+    bool upright = false;  ///< the mesh keeps its object's rotation and does not tumble
     MaterialPtr material;
     float drawDistance = 250;
 };
@@ -77,6 +78,7 @@ public:
     void Emit(int count);
     /// It or a descendant is emitting or still has particles.
     bool IsPlaying() const;
+    bool IsEmitting() const { return emitting; }
 
     /// Asked for each particle's move, in world points; true ends the particle.
     std::function<bool(Vec3 from, Vec3 to)> collide;
@@ -106,6 +108,16 @@ private:
     std::optional<Vec3> lastPosition;
     float clock = 0, owed = 0;
     bool emitting = false, burstDue = false;
+};
+
+/// Switches its object off, or destroys it, once all the particle systems at and below it are done.
+class EffectEnd : public Component {
+public:
+    explicit EffectEnd(bool destroys = false) : destroys(destroys) {}
+    bool destroys;
+
+private:
+    void OnFrame() override;
 };
 
 }  // namespace engine
