@@ -186,6 +186,7 @@ void World::ChangeSceneIfDue() {
     }
     Load load = *due;
     Unload(false);
+    stages::ResetLighting();
     loads.clear();
     sceneIndex = load.index;
     load.state->progress = 1;

@@ -1,0 +1,114 @@
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/lines.h"
+#include "engine/render/mesh_view.h"
+#include "engine/render/particles.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "support/game_test.h"
+
+using namespace engine;
+
+namespace {
+
+using CameraTest = GameTest;
+using ParticleTest = GameTest;
+
+TEST_F(CameraTest, RaysAndProjectionAgreeAndANegativeSizeTurnsThePicture) {
+    auto& camera = NewObject("Camera", {3, 9, -4}, Euler(30, 70, 0)).Add<Camera>();
+    for (bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vec3 seen = camera.WorldToViewport(camera.ViewportRay({0.8f, 0.3f}).At(20));
+        EXPECT_THAT(seen * Vec3(1, 1, 0), IsNear(Vec3(0.8f, 0.3f, 0), 1e-3f));
+    }
+    const Vec3 point = camera.ViewportRay({0.8f, 0.3f}).At(20);
+    camera.orthographicSize *= -1;
+    EXPECT_THAT(camera.WorldToViewport(point) * Vec3(1, 1, 0), IsNear(Vec3(0.2f, 0.7f, 0), 1e-3f));
+}
+
+TEST_F(ParticleTest, AOneOffHidesItselfAndLeavesTheGamesRandomNumbersAlone) {
+    Object& effect = Instantiate([](Object& object) {
+        object.Add<ParticleSystem>(ParticleSettings{.duration = 0.5f, .burst = 5, .rate = 20, .speed = {1, 2}});
+        object.Add<EffectEnd>();
+    });
+    RandomStream before = Random();
+    for (int round = 0; round < 2; ++round) {
+        effect.SetActive(true);
+        RunFor(0.8f);
+        EXPECT_NEAR(effect.Get<ParticleSystem>()->Particles().size(), 15, 1);
+        RunFor(1);
+        EXPECT_FALSE(effect.IsOn());
+    }
+    EXPECT_EQ(Random().Value(), before.Value());
+}
+
+/// Looks straight down on 20 m of ground.
+class RenderTest : public GameTest {
+protected:
+    static constexpr int kSize = 100;
+
+    RenderTest() {
+        SetScreenSize({kSize, kSize});
+        camera.orthographic = true;
+        camera.orthographicSize = 10;
+    }
+    static Object& AddTile(Vec3 position, float half, MaterialPtr material) {
+        auto mesh = std::make_shared<Mesh>(Mesh{.indices = {0, 1, 2, 0, 2, 3}});
+        for (Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)}) {
+            mesh->vertices.push_back({corner * half, kUp});
+        }
+        return NewObject("Tile", position).Add<MeshView>(mesh, material).Self();
+    }
+    Vec3 ColorAt(float x, float z, const DrawList& screen = {}) {
+        renderer.Draw({}, screen);
+        return Vec3(renderer.ReadPicture().At(int(x * 5) + 50, int(z * 5) + 50)) / 255.f;
+    }
+
+    Window window{{.size = {kSize, kSize}, .offscreen = true}};
+    Renderer renderer;
+    Camera& camera = NewObject("Camera", {0, 20, 0}, Euler(90, 0, 0)).Add<Camera>();
+};
+
+TEST_F(RenderTest, TheSunCastsShadowsAndFacesAreOneSided) {
+    lighting::SetSky(MakeSky("Sky", {.toSun = Normalize({1, 1, 0})}));
+    const MaterialPtr grey = MakeMaterial("Grey", Shading::Lit, Color(0.5f, 0.5f, 0.5f, 1));
+    AddTile({}, 10, grey);
+    Object& roof = AddTile({5, 5, 0}, 2, MakeMaterial("Red", Shading::Lit, Color(1, 0, 0, 1)));
+    for (bool smooth : {false, true}) {
+        renderer.SetSmoothEdges(smooth);
+        EXPECT_LT(ColorAt(0, 0).r, ColorAt(-5, 0).r * 0.7f);
+        EXPECT_THAT(ColorAt(5, 0), IsNear(Vec3(1, 0, 0), 0.05f));
+    }
+    roof.SetRotation(Euler(180, 0, 0));
+    EXPECT_THAT(ColorAt(5, 0), IsNear(ColorAt(-5, 0), 0.02f));
+}
+
+TEST_F(RenderTest, ALineIsDrawnOnlyAsFarAsItsProgress) {
+    auto& line = NewObject("Line").Add<LineView>(MakeMaterial("Rope", Shading::Transparent), 1.f);
+    line.points = {{-8, 0, 0}, {-4, 0, 0}, {8, 0, 0}};
+    line.material->SetFloat(slots::Progress, 0.5f);
+    EXPECT_EQ(ColorAt(-1, 0), Vec3(1));
+    EXPECT_EQ(ColorAt(1, 0), Vec3(0));
+}
+
+TEST_F(RenderTest, APortraitIsDrawnOnceAndShowsWhatIsBehindIt) {
+    const MaterialPtr paint = MakeMaterial("Green", Shading::Unlit, Color(0, 1, 0, 1));
+    AddTile({0, 0, 5}, 3, paint);
+    camera.target = MakeRenderTexture("Portrait", 32, 32);
+    camera.drawsSky = false;
+    camera.background = kClear;
+    camera.frameInterval = 0;
+    const Pixel red(255, 0, 0, 255), white(255);
+    DrawList screen{.indices = {0, 1, 2, 3, 4, 5}, .batches = {{nullptr, 0, 3}, {camera.target, 3, 3}}};
+    for (Pixel color : {red, white}) {
+        for (Vec2 uv : {Vec2(0, 0), Vec2(2, 0), Vec2(0, 2)}) screen.vertices.push_back({Vec3(uv * 100.f, 0), uv, color});
+    }
+    EXPECT_EQ(ColorAt(0, -5, screen), Vec3(1, 0, 0));
+    paint->color = kWhite;
+    Frames(2);
+    EXPECT_EQ(ColorAt(0, 5, screen), Vec3(0, 1, 0));
+    camera.Redraw();
+    EXPECT_EQ(ColorAt(0, 5, screen), Vec3(1));
+}
+
+}  // namespace
