@@ -10,7 +10,8 @@ MaterialPtr Shared(const std::string& name, Shading shading, const std::function
         MaterialPtr material = MakeMaterial(name, shading);
         material->twoSided = shading == Shading::Transparent || shading == Shading::Additive;
         if (alphaAt) {
-            material->SetTexture(slots::Main, PaintTexture(name, 64, [&](Vec2 at) { return WithAlpha(kWhite, alphaAt(at)); }));
+            material->SetTexture(slots::Main,
+                                 PaintTexture(name, 64, [&](Vec2 at) { return WithAlpha(kWhite, alphaAt(at)); }));
         }
         return material;
     });
@@ -20,7 +21,9 @@ MaterialPtr Shared(const std::string& name, Shading shading, const std::function
 MeshPtr BallMesh() {
     return Cached("Effect ball", [] {
         Shape ball;
-        const auto corner = [](int step) { return Euler(step % 2 ? 26.6f : -26.6f, 36.f * step, 0) * kForward * 0.56f; };
+        const auto corner = [](int step) {
+            return Euler(step % 2 ? 26.6f : -26.6f, 36.f * step, 0) * kForward * 0.56f;
+        };
         const auto face = [&](Vec3 a, Vec3 b, Vec3 c) {
             if (Dot(Cross(b - a, c - a), a) < 0) std::swap(b, c);
             const float shade = 0.93f + 0.07f * Normalize(a + b + c).y;
@@ -97,7 +100,8 @@ Emitter Stars(Color color) {
 }
 
 Emitter Streaks(Color color) {
-    const MaterialPtr spot = Shared("Streak", Shading::Transparent, [](Vec2 at) { return Clamp01((1 - Length(at)) * 3); });
+    const MaterialPtr spot =
+        Shared("Streak", Shading::Transparent, [](Vec2 at) { return Clamp01((1 - Length(at)) * 3); });
     return Flat(ParticleForm::Stretched, spot, color)
         .Colors({Lerp(color, kWhite, 0.6f), color, color, WithAlpha(color, 0)})
         .Life(0.2f, 0.45f)

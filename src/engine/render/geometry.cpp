@@ -117,13 +117,14 @@ void Stream::AddParticles(const ParticleSystem& system, const MeshFacts* meshFac
             case ParticleForm::Level: AddQuad(position, {cos, 0, sin}, {-sin, 0, cos}, color); break;
             case ParticleForm::Stretched: {
                 const Vec3 along = Normalize(velocity);
-                AddQuad(position, Normalize(Cross(along, view.TowardEye(position))) * half, along * (half + streak), color);
+                AddQuad(position, Normalize(Cross(along, view.TowardEye(position))) * half, along * (half + streak),
+                        color);
                 break;
             }
             case ParticleForm::Mesh: {
                 if (!meshFacts) return;
                 const Quat turn = system.upright ? object.Rotation() : AngleAxis(particle.angle, particle.axis);
- Mat4 model(glm::mat3_cast(turn) * size);
+                Mat4 model(glm::mat3_cast(turn) * size);
                 model[3] = Vec4(position, 1);
                 AddMesh(*system.mesh, *meshFacts, model, color, view, system.material->twoSided);
                 break;
@@ -157,7 +158,8 @@ void Stream::AddRibbon(const Ribbon& ribbon, const Viewpoint& view) {
         const Vec3 before = sideOf(i > 0 ? i - 1 : 0, point), after = sideOf(std::min(i, points.size() - 2), point);
         const Vec3 mitre = Normalize(before + after);
         const float t = travelled / length;
-        const Vec3 side = mitre * (Lerp(ribbon.startWidth, ribbon.endWidth, t) / 2 / std::max(Dot(mitre, before), 0.6f));
+        const Vec3 side =
+            mitre * (Lerp(ribbon.startWidth, ribbon.endWidth, t) / 2 / std::max(Dot(mitre, before), 0.6f));
         const float u = (ribbon.tileLength > 0 ? (travelled - length) / ribbon.tileLength : t) - slide;
         const Pixel color = ToPixel(Lerp(ribbon.startColor, ribbon.endColor, t));
         const auto next = static_cast<uint32_t>(vertices.size());

@@ -160,9 +160,9 @@ Program MakeProgram(unsigned features) {
     glUseProgram(id);
     glUniform1i(at("uGlow"), 1);
     glUniform1i(at("uShadowMap"), 2);
-    return {id,           at("uViewProjection"), at("uModel"),    at("uColor"),       at("uEmission"),
-            at("uToSun"), at("uSun"),            at("uSkyLight"), at("uGroundLight"), at("uFogPlane"),
-            at("uFogColor"), at("uToShadow"),    at("uBlend")};
+    return {id,          at("uViewProjection"), at("uModel"),       at("uColor"),    at("uEmission"), at("uToSun"),
+            at("uSun"),  at("uSkyLight"),       at("uGroundLight"), at("uFogPlane"), at("uFogColor"), at("uToShadow"),
+            at("uBlend")};
 }
 
 MeshFacts Examine(const MeshPtr& mesh) {
@@ -286,7 +286,9 @@ void Gpu::SetVertices(const Mesh& mesh, MeshFacts& facts) {
 }
 
 void Gpu::SetVertices(const Vertex* vertices, GLuint buffer) {
-    const auto at = [&](size_t offset) { return reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(vertices) + offset); };
+    const auto at = [&](size_t offset) {
+        return reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(vertices) + offset);
+    };
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, normal)));

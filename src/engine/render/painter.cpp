@@ -147,7 +147,8 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
         if (!(camera.layers >> item.layer & 1) || !view.Sees(item.center, item.radius)) continue;
         const MeshView& mesh = *item.view;
         const Material& material = *mesh.material;
-        const float toCenter = view.parallel ? Dot(item.center - view.eye, view.forward) : Distance(item.center, view.eye);
+        const float toCenter =
+            view.parallel ? Dot(item.center - view.eye, view.forward) : Distance(item.center, view.eye);
         const float distance = toCenter - item.radius;
         if (!InRange(camera, item.layer, distance, mesh.drawDistance)) continue;
         if (item.radius * view.pixelScale < kSmallestSeen * (view.parallel ? 1 : distance)) continue;
@@ -171,13 +172,15 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
         if (!ribbon->material || !InRange(camera, ribbon->Self().Layer(), 0, 0)) continue;
         const Material& material = *ribbon->material;
         // A level band lies on the ground, under every other effect.
-        const float distance = ribbon->level && !view.parallel ? kInfinity : Distance(ribbon->Self().Position(), view.eye);
+        const float distance =
+            ribbon->level && !view.parallel ? kInfinity : Distance(ribbon->Self().Position(), view.eye);
         (IsBlended(material) ? blended : small)
             .push_back({distance, &material, FeaturesOf(material, false, false), nullptr, nullptr, ribbon});
     }
     std::ranges::stable_sort(small, {}, [](const Item& item) { return std::pair(item.features, item.material); });
     // Near to far, with the ground last, so that few pixels are shaded twice.
-    std::ranges::sort(large, {}, [](const Item& item) { return std::pair(!item.placed->view->castsShadow, item.distance); });
+    std::ranges::sort(large, {},
+                      [](const Item& item) { return std::pair(!item.placed->view->castsShadow, item.distance); });
     std::ranges::stable_sort(blended, std::greater(), &Item::distance);
 }
 

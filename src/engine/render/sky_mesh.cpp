@@ -80,7 +80,8 @@ Mesh MakeSkyMesh(const SkyLook& look) {
         AddFan(mesh, look.toSun, Vec2(0.05f), 20, 360,
                [&](Vec3 direction, Vec2) { return Lerp(Gradient(look, direction), look.sunDisc, look.sunDisc.a); });
     }
-    for (int i = 0; i < look.cloudCount; ++i) AddCloud(mesh, look, random, (i + random.Value()) * 360 / look.cloudCount);
+    for (int i = 0; i < look.cloudCount; ++i)
+        AddCloud(mesh, look, random, (i + random.Value()) * 360 / look.cloudCount);
     return mesh;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include "engine/core.h"
+#include "engine/stages.h"
 
 namespace engine {
 

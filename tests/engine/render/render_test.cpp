@@ -101,7 +101,8 @@ TEST_F(RenderTest, APortraitIsDrawnOnceAndShowsWhatIsBehindIt) {
     const Pixel red(255, 0, 0, 255), white(255);
     DrawList screen{.indices = {0, 1, 2, 3, 4, 5}, .batches = {{nullptr, 0, 3}, {camera.target, 3, 3}}};
     for (Pixel color : {red, white}) {
-        for (Vec2 uv : {Vec2(0, 0), Vec2(2, 0), Vec2(0, 2)}) screen.vertices.push_back({Vec3(uv * 100.f, 0), uv, color});
+        for (Vec2 uv : {Vec2(0, 0), Vec2(2, 0), Vec2(0, 2)})
+            screen.vertices.push_back({Vec3(uv * 100.f, 0), uv, color});
     }
     EXPECT_EQ(ColorAt(0, -5, screen), Vec3(1, 0, 0));
     paint->color = kWhite;
