@@ -1,0 +1,28 @@
+#include "content/city/city.h"
+#include "engine/render/lighting.h"
+
+namespace content::city {
+
+MaterialPtr DaySky() {
+    return Cached("Day sky", [] { return MakeSky("Day", {.fogStart = 70, .fogEnd = 700}); });
+}
+
+MaterialPtr NightSky() {
+    return Cached("Night sky", [] {
+        return MakeSky("Night", {.zenith = Rgb(0x070b26),
+                                 .horizon = Rgb(0x28356b),
+                                 .cloud = Rgb(0x39467c),
+                                 .cloudCount = 12,
+                                 .starCount = 420,
+                                 .toSun = Normalize({-0.45f, 0.55f, 0.6f}),
+                                 .sunDisc = Rgb(0xdfe8ff, 0.9f),
+                                 .sunLight = {0.13f, 0.16f, 0.23f, 1},
+                                 .skyLight = {0.3f, 0.35f, 0.55f, 1},
+                                 .groundLight = {0.36f, 0.32f, 0.42f, 1},
+                                 .fogStart = 50,
+                                 .fogEnd = 620,
+                                 .lampsLit = true});
+    });
+}
+
+}  // namespace content::city

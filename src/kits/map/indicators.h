@@ -1,0 +1,45 @@
+// Marks on the screen that show where things are, and point at those that are out of view.
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/listed.h"
+#include "engine/ui/widgets.h"
+
+namespace kits {
+
+using namespace engine;
+
+/// While it is on, its object is marked.
+class IndicatorTarget : public Listed<IndicatorTarget> {
+public:
+    explicit IndicatorTarget(Color color = kWhite, std::string icon = "map-marker")
+        : color(color), icon(std::move(icon)) {}
+
+    Color color;
+    std::string icon;
+    float height = 3;  ///< of the mark above the object
+    bool marksOnScreen = true;
+    bool showsDistance = true;
+
+    float DistanceFrom(Vec3 point) const { return Distance(Self().Position(), point); }
+};
+
+/// Gives each target a mark, the nearest first, for as long as the marks last.
+class OffScreenIndicator : public Component {
+public:
+    struct Mark {
+        Ref<ui::Box> box;
+        Ref<ui::Image> icon, arrow;  ///< the arrow's parent turns; it points up at rest
+        Ref<ui::Text> distance;
+    };
+
+    Ref<Camera> camera;  ///< when it is empty or off, the one that draws
+    std::vector<Mark> marks;
+    Vec2 reach{0.62f, 0.62f};  ///< how far from the centre a pointing mark lies, as a share of the half screen
+
+private:
+    void OnLateFrame() override;
+    void Show(const Mark& mark, const IndicatorTarget& target, const Camera& view) const;
+};
+
+}  // namespace kits
