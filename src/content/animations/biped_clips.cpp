@@ -13,7 +13,8 @@ constexpr float kUsualHipSpread = 0.11f;
 /// The right leg's joints that put its ankle at `foot`.
 Pose RightLeg(Vec3 hipsOffset, Vec3 hipsAngles, Vec3 foot, float toeDip) {
     const Vec3 socket = kRight * kUsualHipSpread;
-    const Vec3 reach = Inverse(Euler(hipsAngles)) * (socket + foot + kUp * (biped::kAnkleHeight - 1) - hipsOffset) - socket;
+    const Vec3 reach =
+        Inverse(Euler(hipsAngles)) * (socket + foot + kUp * (biped::kAnkleHeight - 1) - hipsOffset) - socket;
     const float knee = 2 * std::acos(std::min(Length(reach) / (2 * biped::kLegBone), 0.999f));
     const float down = biped::kLegBone * (1 + std::cos(knee)), back = biped::kLegBone * std::sin(knee);
     const float roll = std::asin(Clamp(reach.x / down, -0.9f, 0.9f));
@@ -43,7 +44,8 @@ Pose Trunk(Vec3 chest, Vec3 head) { return {{"Chest", chest}, {"Head", head}}; }
 Pose Stand() { return Legs({0, -.008f, 0}, {-.03f, 0, 0}, {.03f, 0, 0}) | Arms({4, 0, 6}, 14) | Trunk({}); }
 
 Pose Heroic() {
-    return Legs({0, -.035f, 0}, {-.12f, 0, .07f}, {.12f, 0, -.07f}, {0, 8, 0}) | Arms({12, 8, 14}, 32) | Trunk({-3, -5, 0}, {4, -3, 0});
+    return Legs({0, -.035f, 0}, {-.12f, 0, .07f}, {.12f, 0, -.07f}, {0, 8, 0}) | Arms({12, 8, 14}, 32) |
+           Trunk({-3, -5, 0}, {4, -3, 0});
 }
 
 Pose Guard() {
@@ -52,14 +54,17 @@ Pose Guard() {
 }
 
 Pose Crouch() {
-    return Legs({0, -.42f, -.1f}, {-.1f, 0, .08f}, {.1f, 0, -.04f}, {18, 0, 0}) | Trunk({18, 0, 0}, {-25, 0, 0}) | Arms({-15, 0, 22}, 55);
+    return Legs({0, -.42f, -.1f}, {-.1f, 0, .08f}, {.1f, 0, -.04f}, {18, 0, 0}) | Trunk({18, 0, 0}, {-25, 0, 0}) |
+           Arms({-15, 0, 22}, 55);
 }
 
 Pose Airborne() {
     return Legs({}, {-.05f, .35f, .15f}, {.05f, .14f, -.2f}, {}, 25, 45) | Trunk({6, 0, 0}) | Arms({-10, 0, 48}, 40);
 }
 
-Pose Seated() { return Legs({0, -.48f, 0}, {-.05f, 0, .45f}, {.05f, 0, .45f}) | Trunk({6, 0, 0}) | Arms({-45, -8, 4}, 35); }
+Pose Seated() {
+    return Legs({0, -.48f, 0}, {-.05f, 0, .45f}, {.05f, 0, .45f}) | Trunk({6, 0, 0}) | Arms({-45, -8, 4}, 35);
+}
 
 Pose OnBack() {
     return Lying(-90, -.4f) | Arms({0, 0, 45}, 15) | Trunk({}, {0, 25, 0}) |
@@ -104,11 +109,16 @@ Clip Blow(std::string name, float seconds, const Pose& windUp, const Pose& strik
 }
 
 Clip Gesture(std::string name, float seconds, const Pose& held) {
-    return Clip(std::move(name), seconds).Key(0, Stand()).Key(.25f, Stand() | held).Key(.75f, Stand() | held).Key(1, Stand());
+    return Clip(std::move(name), seconds)
+        .Key(0, Stand())
+        .Key(.25f, Stand() | held)
+        .Key(.75f, Stand() | held)
+        .Key(1, Stand());
 }
 
 Pose Kneeling(float lean) {
-    return Legs({0, -.48f, 0}, {0, .04f, -.42f}, {0, .04f, -.42f}, {}, 70, 70) | Trunk({lean, 0, 0}, {lean, 0, 0}) | Arms({-lean, 0, 8}, 8);
+    return Legs({0, -.48f, 0}, {0, .04f, -.42f}, {0, .04f, -.42f}, {}, 70, 70) | Trunk({lean, 0, 0}, {lean, 0, 0}) |
+           Arms({-lean, 0, 8}, 8);
 }
 
 }  // namespace
@@ -142,9 +152,12 @@ Clip Gait(Vec3 velocity, float legLength) {
     };
     const auto poseAt = [&](float lap) {
         const Vec4 right = foot(lap, 1), left = foot(lap + .5f, -1);
-        const float swing = Sine(lap) * heading.z, reach = Lerp(22, Lerp(42, 62, sprint), run), elbow = Lerp(18, 82, run);
+        const float swing = Sine(lap) * heading.z, reach = Lerp(22, Lerp(42, 62, sprint), run),
+                    elbow = Lerp(18, 82, run);
         const float height = Lerp(-.06f + .03f * Cosine(2 * lap), -.085f - .04f * Cosine(2 * lap), run);
-        const auto arm = [&](float forward) { return RightArm({6 * run - reach * forward, -8 * run, 8}, elbow + 12 * forward); };
+        const auto arm = [&](float forward) {
+            return RightArm({6 * run - reach * forward, -8 * run, 8}, elbow + 12 * forward);
+        };
         return Legs({0, height, 0}, left, right, {lean * .5f, 6 * swing, 0}, left.w, right.w) |
                Trunk({lean * .6f, -(11 + 8 * run) * swing, 0}, {-lean * .8f, (5 + 7 * run) * swing, 0}) | arm(swing) |
                arm(-swing).Flipped();
@@ -191,17 +204,22 @@ Clip Wave() {
 Clip Cheer() {
     return Clip("Cheer", .8f)
         .Key(0, Legs({0, -.14f, 0}, {-.08f, 0, 0}, {.08f, 0, 0}) | Arms({-95, 55, 0}, 95) | Trunk({5, 0, 0}))
-        .Key(.5f, Legs({0, .12f, 0}, {-.08f, .12f, 0}, {.08f, .12f, 0}, {}, 25, 25) | Arms({-155, 70, 0}, 10) | Trunk({-8, 0, 0}, {-15, 0, 0}))
+        .Key(.5f, Legs({0, .12f, 0}, {-.08f, .12f, 0}, {.08f, .12f, 0}, {}, 25, 25) | Arms({-155, 70, 0}, 10) |
+                      Trunk({-8, 0, 0}, {-15, 0, 0}))
         .Loop();
 }
 
 Clip Cower() {
     const Pose hiding = Crouch() | Arms({-115, -15, 10}, 115);
-    return Clip("Cower", .4f).Key(0, hiding | Trunk({28, 2, 0}, {20, 0, 0})).Key(.5f, hiding | Trunk({30, -2, 0}, {20, 0, 0})).Loop();
+    return Clip("Cower", .4f)
+        .Key(0, hiding | Trunk({28, 2, 0}, {20, 0, 0}))
+        .Key(.5f, hiding | Trunk({30, -2, 0}, {20, 0, 0}))
+        .Loop();
 }
 
 Clip FightIdle() {
-    const Pose dip = Legs({0, -.14f, 0}, {-.08f, 0, .22f}, {.1f, 0, -.2f}, {0, 18, 0}) | Trunk({11, 0, 0}, {-6, -16, 0});
+    const Pose dip =
+        Legs({0, -.14f, 0}, {-.08f, 0, .22f}, {.1f, 0, -.2f}, {0, 18, 0}) | Trunk({11, 0, 0}, {-6, -16, 0});
     return Clip("FightIdle", .8f).Key(0, Guard()).Key(.5f, Guard() | dip).Loop();
 }
 
@@ -211,8 +229,9 @@ Clip Shoot(const Pose& aim, float seconds) {
 }
 
 Clip Punch() {
-    return Blow("Punch", .5f, Trunk({4, 22, 0}, {0, -35, 0}) | RightArm({25, 0, 22}, 120),
-                Lunge(.14f, -12) | Trunk({12, -32, 0}, {-8, 40, 0}) | RightArm({-98, 38, 0}, 4) | LeftArm({15, 0, 14}, 115));
+    return Blow(
+        "Punch", .5f, Trunk({4, 22, 0}, {0, -35, 0}) | RightArm({25, 0, 22}, 120),
+        Lunge(.14f, -12) | Trunk({12, -32, 0}, {-8, 40, 0}) | RightArm({-98, 38, 0}, 4) | LeftArm({15, 0, 14}, 115));
 }
 
 Clip Hook() {
@@ -221,20 +240,25 @@ Clip Hook() {
 }
 
 Clip Uppercut() {
-    return Blow("Uppercut", .6f, Legs({0, -.3f, 0}, {-.08f, 0, .22f}, {.1f, 0, -.2f}, {10, 25, 0}) | Trunk({22, 20, 0}, {-25, -35, 0}) | RightArm({35, 0, 12}, 85),
-                Legs({0, -.01f, .12f}, {-.08f, 0, .22f}, {.1f, .1f, -.15f}, {0, -15, 0}, 0, 45) | Trunk({-12, -28, 0}, {-5, 35, 0}) |
-                    RightArm({-125, 25, 0}, 50) | LeftArm({20, 0, 18}, 95));
+    return Blow("Uppercut", .6f,
+                Legs({0, -.3f, 0}, {-.08f, 0, .22f}, {.1f, 0, -.2f}, {10, 25, 0}) | Trunk({22, 20, 0}, {-25, -35, 0}) |
+                    RightArm({35, 0, 12}, 85),
+                Legs({0, -.01f, .12f}, {-.08f, 0, .22f}, {.1f, .1f, -.15f}, {0, -15, 0}, 0, 45) |
+                    Trunk({-12, -28, 0}, {-5, 35, 0}) | RightArm({-125, 25, 0}, 50) | LeftArm({20, 0, 18}, 95));
 }
 
 Clip Kick() {
     return Blow("Kick", .7f, Legs({0, -.06f, .12f}, {-.02f, 0, .22f}, {0, .55f, .35f}, {-8, 0, 0}, 0, 35),
-                Legs({0, -.05f, .25f}, {-.02f, 0, .22f}, {-.08f, 1.05f, 1.2f}, {-24, -15, 0}, 0, -70) | Trunk({2, 15, 0}, {18, 0, 0}) |
-                    RightArm({30, 0, 30}, 50));
+                Legs({0, -.05f, .25f}, {-.02f, 0, .22f}, {-.08f, 1.05f, 1.2f}, {-24, -15, 0}, 0, -70) |
+                    Trunk({2, 15, 0}, {18, 0, 0}) | RightArm({30, 0, 30}, 50));
 }
 
 Clip SpinKick() {
-    const auto turned = [](float yaw, float height, const Pose& pose) { return pose + Pose{{"Rig", {0, yaw, 0}, {0, height, 0}}}; };
-    const Pose out = Legs({}, {0, .25f, 0}, {.9f, .95f, 0}, {0, 0, 35}, 30, 30) | Arms({0, 0, 60}, 50) | Trunk({0, 0, -10});
+    const auto turned = [](float yaw, float height, const Pose& pose) {
+        return pose + Pose{{"Rig", {0, yaw, 0}, {0, height, 0}}};
+    };
+    const Pose out =
+        Legs({}, {0, .25f, 0}, {.9f, .95f, 0}, {0, 0, 35}, 30, 30) | Arms({0, 0, 60}, 50) | Trunk({0, 0, -10});
     return Clip("SpinKick", .85f)
         .Key(0, Guard())
         .Key(.2f, turned(35, 0, Crouch()))
@@ -245,44 +269,64 @@ Clip SpinKick() {
 }
 
 Clip Smash() {
-    return Blow("Smash", 1, Legs({0, -.02f, -.05f}, {-.08f, 0, .22f}, {.1f, 0, -.2f}) | Trunk({-18, 0, 0}) | Arms({-165, 0, -8}, 35),
-                Legs({0, -.48f, .02f}, {-.08f, 0, .22f}, {.1f, 0, -.2f}, {28, 0, 0}) | Trunk({35, 0, 0}, {-35, 0, 0}) | Arms({-82, -18, 0}, 8));
+    return Blow(
+        "Smash", 1,
+        Legs({0, -.02f, -.05f}, {-.08f, 0, .22f}, {.1f, 0, -.2f}) | Trunk({-18, 0, 0}) | Arms({-165, 0, -8}, 35),
+        Legs({0, -.48f, .02f}, {-.08f, 0, .22f}, {.1f, 0, -.2f}, {28, 0, 0}) | Trunk({35, 0, 0}, {-35, 0, 0}) |
+            Arms({-82, -18, 0}, 8));
 }
 
 Clip Slash() {
     return Blow("Slash", .6f, Trunk({-6, 35, 0}, {0, -45, 0}) | RightArm({-135, 40, 0}, 55),
-                Lunge(.16f, -12) | Trunk({20, -35, 0}, {-12, 40, 0}) | RightArm({-55, -5, 0}, 8, {50, 0, 0}) | LeftArm({25, 0, 25}, 60));
+                Lunge(.16f, -12) | Trunk({20, -35, 0}, {-12, 40, 0}) | RightArm({-55, -5, 0}, 8, {50, 0, 0}) |
+                    LeftArm({25, 0, 25}, 60));
 }
 
 Clip Point() { return Gesture("Point", 1.8f, RightArm({-95, 20, 0}, 4) | Trunk({3, -20, 0}, {0, 20, 0})); }
 Clip HandOver() { return Gesture("HandOver", 1.6f, Arms({-58, -12, 0}, 32) | Trunk({14, 0, 0}, {-10, 0, 0})); }
 
 Clip Hit(const Pose& from) {
-    const Pose jolt = Trunk({-20, 10, 0}, {-18, 12, 0}) | Arms({-12, 0, 18}, 15) | Pose{{"Hips", {-4, 0, 0}, {0, 0, -.07f}}};
+    const Pose jolt =
+        Trunk({-20, 10, 0}, {-18, 12, 0}) | Arms({-12, 0, 18}, 15) | Pose{{"Hips", {-4, 0, 0}, {0, 0, -.07f}}};
     return Clip("Hit", .4f).Key(0, from).Key(.22f, from + jolt).Key(1, from);
 }
 
 Clip FallBack() {
     const Pose flung = Arms({-70, 0, 35}, 25) | Trunk({12, 0, 0}, {20, 0, 0}) |
-                       Pose{{"Hips", {-58, 0, 0}, {0, -.1f, -.25f}}, {"ThighR", {-35, 0, 6}}, {"ShinR", {35, 0, 0}}, {"ThighL", {-10, 0, -6}}};
+                       Pose{{"Hips", {-58, 0, 0}, {0, -.1f, -.25f}},
+                            {"ThighR", {-35, 0, 6}},
+                            {"ShinR", {35, 0, 0}},
+                            {"ThighL", {-10, 0, -6}}};
     const Pose bounce = {{"Hips", {-4, 0, 0}, {0, .07f, 0}}, {"ThighR", {-22, 0, 0}}, {"ThighL", {-28, 0, 0}}};
-    return Clip("FallBack", .9f).Key(0, Stand()).Key(.28f, flung).Key(.58f, OnBack()).Key(.74f, OnBack() + bounce).Key(1, OnBack());
+    return Clip("FallBack", .9f)
+        .Key(0, Stand())
+        .Key(.28f, flung)
+        .Key(.58f, OnBack())
+        .Key(.74f, OnBack() + bounce)
+        .Key(1, OnBack());
 }
 
 Clip FallFront() {
     const Pose flung = Arms({-95, 0, 30}, 25) | Trunk({-14, 0, 0}, {-20, 0, 0}) |
                        Pose{{"Hips", {52, 0, 0}, {0, -.2f, .25f}}, {"ShinR", {55, 0, 0}}, {"ShinL", {25, 0, 0}}};
     const Pose bounce = {{"Hips", {}, {0, .06f, 0}}, {"ShinR", {45, 0, 0}}, {"ShinL", {30, 0, 0}}};
-    return Clip("FallFront", .9f).Key(0, Stand()).Key(.28f, flung).Key(.58f, OnFace()).Key(.74f, OnFace() + bounce).Key(1, OnFace());
+    return Clip("FallFront", .9f)
+        .Key(0, Stand())
+        .Key(.28f, flung)
+        .Key(.58f, OnFace())
+        .Key(.74f, OnFace() + bounce)
+        .Key(1, OnFace());
 }
 
 Clip GetUpFromBack() {
-    const Pose sitting = Legs({0, -.82f, -.4f}, {-.05f, 0, .15f}, {.05f, 0, .05f}, {-30, 0, 0}) | Trunk({30, 0, 0}) | Arms({35, 0, 20}, 10);
+    const Pose sitting = Legs({0, -.82f, -.4f}, {-.05f, 0, .15f}, {.05f, 0, .05f}, {-30, 0, 0}) | Trunk({30, 0, 0}) |
+                         Arms({35, 0, 20}, 10);
     return Clip("GetUpFromBack", 1.1f).Key(0, OnBack()).Key(.35f, sitting).Key(.68f, Crouch()).Key(1, Stand());
 }
 
 Clip GetUpFromFace() {
-    const Pose pushing = Legs({0, -.55f, .1f}, {0, .03f, -.45f}, {0, .03f, -.3f}, {70, 0, 0}, 70, 70) | Arms({-75, 0, 12}, 15);
+    const Pose pushing =
+        Legs({0, -.55f, .1f}, {0, .03f, -.45f}, {0, .03f, -.3f}, {70, 0, 0}, 70, 70) | Arms({-75, 0, 12}, 15);
     return Clip("GetUpFromFace", 1.1f).Key(0, OnFace()).Key(.35f, pushing).Key(.68f, Crouch()).Key(1, Stand());
 }
 

@@ -15,7 +15,8 @@ using engine::Pose;
 using engine::Vec3;
 
 /// Hips and legs, with each foot at its place on the ground or above it. All are offsets from standing at rest.
-Pose Legs(Vec3 hipsOffset, Vec3 leftFoot, Vec3 rightFoot, Vec3 hipsAngles = {}, float leftToeDip = 0, float rightToeDip = 0);
+Pose Legs(Vec3 hipsOffset, Vec3 leftFoot, Vec3 rightFoot, Vec3 hipsAngles = {}, float leftToeDip = 0,
+          float rightToeDip = 0);
 Pose RightArm(Vec3 shoulder, float elbowBend, Vec3 wrist = {});
 /// Given as for the right arm, and mirrored.
 Pose LeftArm(Vec3 shoulder, float elbowBend, Vec3 wrist = {});

@@ -17,8 +17,10 @@ Shape Helmet() {
     head += Extrude({{0, .128f}, {.075f, .14f}, {.092f, .182f}, {0, .164f}}, .03f, Light).At(0, 0, .12f).Mirrored();
     head += Loft({{.025f, .05f, .06f, .09f}, {.07f, .13f, .09f, .095f}, {.125f, .15f, .09f, .1f}}, Second, 6);
     head += Extrude({{0, .168f}, {.1f, .188f}, {.105f, .222f}, {0, .215f}}, .05f, Main).At(0, 0, .122f).Mirrored();
-    head += Profile({{.155f, .18f}, {.14f, .26f}, {.02f, .315f}, {-.17f, .32f}, {-.1f, .24f}, {.08f, .2f}}, .036f, Trim);
-    Shape ear = Axle(.052f, .04f, Second, 6).At(.115f, .14f, -.01f) + Axle(.024f, .05f, Light, 6).At(.116f, .14f, -.01f);
+    head +=
+        Profile({{.155f, .18f}, {.14f, .26f}, {.02f, .315f}, {-.17f, .32f}, {-.1f, .24f}, {.08f, .2f}}, .036f, Trim);
+    Shape ear =
+        Axle(.052f, .04f, Second, 6).At(.115f, .14f, -.01f) + Axle(.024f, .05f, Light, 6).At(.116f, .14f, -.01f);
     ear += Profile({{.02f, .17f}, {-.13f, .33f}, {-.06f, .14f}}, .018f, Second).At(.122f, 0, 0);
     return head + ear.Mirrored();
 }
@@ -26,7 +28,10 @@ Shape Helmet() {
 Shape Backpack() {
     Shape pack = Box({.2f, .3f, .12f}, Second, .03f).Tapered(1.3f, 1).At(0, .35f, -.19f);
     pack += Box({.04f, .19f, .02f}, Light).At(0, .36f, -.252f);
-    Shape side = Loft({{0, .115f, .115f, 0, Frame}, {.06f, .085f, .085f, 0, Trim}, {.09f, .12f, .12f}, {.3f, .12f, .12f},
+    Shape side = Loft({{0, .115f, .115f, 0, Frame},
+                       {.06f, .085f, .085f, 0, Trim},
+                       {.09f, .12f, .12f},
+                       {.3f, .12f, .12f},
                        {.37f, .05f, .05f, .03f}},
                       Main, 8)
                      .At(kNozzle);
@@ -61,10 +66,12 @@ Shape Pelvis() {
 }
 
 Shape UpperArm() {
-    Shape arm = Loft({{-.3f, .09f, .09f}, {0, .1f, .1f}}, Frame, 6) + Box({.125f, .13f, .135f}, Second, .02f).At(0, -.18f, 0);
-    const Shape pauldron = Loft({{-.085f, .21f, .25f, 0, Trim}, {-.055f, .24f, .28f}, {.06f, .24f, .27f}, {.125f, .14f, .18f}}, Main) +
-                           Box({.2f, .03f, .1f}, Second).Tapered(.7f, .8f).At(0, .135f, 0) +
-                           Box({.1f, .028f, .286f}, Light).At(0, .01f, 0);
+    Shape arm =
+        Loft({{-.3f, .09f, .09f}, {0, .1f, .1f}}, Frame, 6) + Box({.125f, .13f, .135f}, Second, .02f).At(0, -.18f, 0);
+    const Shape pauldron =
+        Loft({{-.085f, .21f, .25f, 0, Trim}, {-.055f, .24f, .28f}, {.06f, .24f, .27f}, {.125f, .14f, .18f}}, Main) +
+        Box({.2f, .03f, .1f}, Second).Tapered(.7f, .8f).At(0, .135f, 0) +
+        Box({.1f, .028f, .286f}, Light).At(0, .01f, 0);
     return arm + pauldron.Turned(0, 0, -12).At(.035f, .02f, 0);
 }
 
@@ -90,7 +97,10 @@ Shape Thigh() {
 
 Shape Greave() {
     Shape leg = Axle(.065f, .15f, Frame);
-    leg += Loft({{-.45f, .19f, .21f, 0, Trim}, {-.41f, .175f, .2f}, {-.33f, .155f, .18f}, {-.14f, .2f, .25f, -.02f},
+    leg += Loft({{-.45f, .19f, .21f, 0, Trim},
+                 {-.41f, .175f, .2f},
+                 {-.33f, .155f, .18f},
+                 {-.14f, .2f, .25f, -.02f},
                  {-.05f, .15f, .17f}},
                 Main);
     leg += Loft({{-.13f, .07f, .04f, .1f}, {-.02f, .14f, .08f, .1f}, {.09f, .06f, .03f, .125f}}, Trim, 6);
@@ -101,20 +111,24 @@ Shape Greave() {
 }
 
 Shape Boot() {
-    Shape foot = Hull({{-.13f, .15f, .08f, -.02f}, {-.04f, .18f, .13f, .005f}, {.1f, .185f, .1f, -.01f, Main},
+    Shape foot = Hull({{-.13f, .15f, .08f, -.02f},
+                       {-.04f, .18f, .13f, .005f},
+                       {.1f, .185f, .1f, -.01f, Main},
                        {.24f, .12f, .045f, -.04f}},
                       Second);
     return foot + Box({.18f, .025f, .37f}, Dark).Nosed(.8f, 1).At(0, -.0675f, .055f);
 }
 
 BipedParts HeroParts() {
-    return {Pelvis(), Torso(), Helmet(), UpperArm(), Gauntlet(), Fist(), Thigh(), Greave(), Boot(), .125f, {.335f, .43f}, .53f};
+    return {Pelvis(), Torso(),  Helmet(), UpperArm(), Gauntlet(),    Fist(),
+            Thigh(),  Greave(), Boot(),   .125f,      {.335f, .43f}, .53f};
 }
 
 }  // namespace
 
 Object& AddHero(Object& object, MaterialPtr material) {
-    Object& rig = AddBiped(object, "Hero", HeroParts, kHeroLegLength, material ? material : PlayMaterial(SkinSet::Robot));
+    Object& rig =
+        AddBiped(object, "Hero", HeroParts, kHeroLegLength, material ? material : PlayMaterial(SkinSet::Robot));
     Object& chest = *rig.Find("Chest");
     chest.AddChild("JetL", kNozzle * Vec3(-1, 1, 1), Euler(90, 0, 0));
     chest.AddChild("JetR", kNozzle, Euler(90, 0, 0));

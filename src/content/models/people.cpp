@@ -18,7 +18,8 @@ struct Outfit {
 
 Outfit OutfitOf(Person kind, int variant) {
     const auto pick = [&](std::initializer_list<uint32_t> colors) { return colors.begin()[variant % colors.size()]; };
-    Outfit o{pick({0xF2C6A0, 0xC68B5E, 0x8A5A3B, 0xE3AE82, 0x5F3D29}), pick({Bark, Black, Black, Gold, Black, Brick, Silver}),
+    Outfit o{pick({0xF2C6A0, 0xC68B5E, 0x8A5A3B, 0xE3AE82, 0x5F3D29}),
+             pick({Bark, Black, Black, Gold, Black, Brick, Silver}),
              pick({Red, Teal, Yellow, White, Purple, Green, Orange, Sky}), pick({Navy, Sand, Gunmetal, Blue, Brown})};
     o.woman = kind == Person::Woman || kind == Person::WomanAgent || kind == Person::Seller;
     if (o.woman) o.style = variant % 2 ? Hair::Bun : Hair::Long;
@@ -83,7 +84,8 @@ Shape HeadOf(const Outfit& o) {
 
 Shape TorsoOf(const Outfit& o) {
     const float waist = o.woman ? .24f : .32f, shoulders = o.woman ? .33f : .42f, front = .12f;
-    Shape chest = Loft({{-.04f, waist, .19f}, {.3f, shoulders, 2 * front}, {.46f, shoulders, .2f}, {.51f, .16f, .13f}}, o.top);
+    Shape chest =
+        Loft({{-.04f, waist, .19f}, {.3f, shoulders, 2 * front}, {.46f, shoulders, .2f}, {.51f, .16f, .13f}}, o.top);
     const auto panel = [&](float bottom, float top, float lift, uint32_t color) {
         Shape shape;
         const float z = front + lift;
@@ -104,8 +106,9 @@ BipedParts PartsOf(const Outfit& o) {
     BipedParts parts;
     parts.head = HeadOf(o);
     parts.chest = TorsoOf(o);
-    parts.hips = o.skirt ? Loft({{-.36f, .44f, .38f}, {-.04f, .34f, .25f}, {.08f, .25f, .19f}}, o.apron ? White : o.legs, 8)
-                         : Loft({{-.08f, .33f, .2f}, {.08f, .31f * slim, .19f}}, o.legs);
+    parts.hips = o.skirt
+                     ? Loft({{-.36f, .44f, .38f}, {-.04f, .34f, .25f}, {.08f, .25f, .19f}}, o.apron ? White : o.legs, 8)
+                     : Loft({{-.08f, .33f, .2f}, {.08f, .31f * slim, .19f}}, o.legs);
     parts.arm = limb(.3f, .14f, .11f, o.top);
     parts.forearm = limb(.26f, .105f, .085f, o.sleeves ? o.top : o.skin);
     parts.hand = Box({.05f, .11f, .08f}, o.skin).At(0, -.05f, 0);
@@ -127,7 +130,9 @@ Object& AddPerson(Object& object, Person kind, int variant) {
 }
 
 Object& AddPhone(Object& grip) {
-    return AddShape(grip, "Phone", Box({.02f, .09f, .17f}, Black).At(-.035f, 0, .03f) + Box({.022f, .075f, .14f}, Glow(Sky)).At(-.036f, 0, .03f));
+    return AddShape(
+        grip, "Phone",
+        Box({.02f, .09f, .17f}, Black).At(-.035f, 0, .03f) + Box({.022f, .075f, .14f}, Glow(Sky)).At(-.036f, 0, .03f));
 }
 
 }  // namespace content
