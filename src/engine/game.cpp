@@ -74,6 +74,7 @@ void Game::RunFrame(float seconds, const std::function<void()>& draw) {
 
     world.RunLateSteps();
 
+    stages::MixSound();
     if (draw) draw();
     scheduler.Resume(Wait::Kind::EndOfFrame);
     world.DestroyDoomed();

@@ -10,5 +10,6 @@ void RunTweens();
 void RunNavigation();
 /// When the scene changes, before the new one is built.
 void ResetLighting();
+void MixSound();
 
 }  // namespace engine::stages

@@ -12,16 +12,18 @@ public:
         std::vector<float> values;  ///< from -1 to 1
         int rate = 22050;
     };
-    AudioClip(std::string name, std::function<Samples()> make);
+    /// `make` may run on another thread, so it must not touch the game. A known length spares making it in silence.
+    AudioClip(std::string name, std::function<Samples()> make, float knownLength = 0);
     ~AudioClip();
 
     const std::string name;
     float Length();
+    const Samples& Data();
 
 private:
     friend class Mixer;
     struct State;
-    std::unique_ptr<State> state;
+    std::shared_ptr<State> state;
 };
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 

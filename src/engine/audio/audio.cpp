@@ -1,0 +1,268 @@
+#include "engine/audio/audio.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/audio/output.h"
+#include "engine/core.h"
+#include "engine/render/camera.h"
+#include "engine/stages.h"
+
+namespace engine {
+
+struct AudioClip::State {
+    std::function<Samples()> make;
+    float knownLength;
+    std::once_flag made;
+    Samples samples;
+
+    const Samples& Get() {
+        std::call_once(made, [this] { samples = make(); });
+        return samples;
+    }
+};
+
+/// Keeps every playing sound's place by the clock, and mirrors the audible ones to OpenAL.
+class Mixer {
+public:
+    struct Voice {
+        AudioClipPtr clip;
+        Ref<AudioSource> source;
+        bool hasSource = false, oneShot = true, paused = false, spatial = false;
+        float volume = 1, pitch = 1, time = 0;
+        Vec3 position;
+        ALuint channel = 0;
+    };
+
+    ~Mixer() {
+        if (!context) return;
+        StopIf([](const Voice&) { return true; });
+        for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+    }
+
+    bool Open(ALCdevice* opened, const ALCint* attributes) {
+        if (!opened) return false;
+        context = alcCreateContext(opened, attributes);
+        if (!context) return alcCloseDevice(opened), false;
+        device = opened;
+        alcMakeContextCurrent(context);
+        alDistanceModel(AL_NONE);
+        return true;
+    }
+
+    void Start(Voice voice) {
+        if (!voice.clip) return;
+        if (started.size() >= 4096) started.pop_front();
+        started.push_back(voice.clip->name);
+        voices.push_back(std::move(voice));
+    }
+
+    template <class Matches>
+    void StopIf(Matches matches) {
+        std::erase_if(voices, [&](Voice& voice) {
+            if (!matches(voice)) return false;
+            Silence(voice);
+            return true;
+        });
+    }
+
+    void Step() {
+        float delta = timing::RealDelta();
+        StopIf([&](Voice& voice) { return !Advance(voice, delta); });
+        if (!context) return;
+        std::erase_if(listeners, [](auto& listener) { return !listener; });
+        bool heard = listeners.empty() || std::ranges::any_of(listeners, [](auto& l) { return l->IsActiveAndEnabled(); });
+        if (auto camera = Camera::Current()) ear = {camera->Self().Position(), camera->Self().Rotation()};
+        for (Voice& voice : voices) Sound(voice, heard, delta);
+        if (!recording) return;
+        auto frames = static_cast<size_t>(std::lround(delta * audio::kRecordingRate));
+        recorded.resize(recorded.size() + 2 * frames);
+        alcRenderSamplesSOFT(device, recorded.data() + recorded.size() - 2 * frames, static_cast<ALCsizei>(frames));
+    }
+
+    void Declared(AudioClip& clip) {
+        if (!worker.joinable()) return;
+        std::lock_guard lock(queueMutex);
+        queue.push_back(clip.state);
+        queued.notify_one();
+    }
+
+    void PrepareAhead() {
+        worker = std::jthread([this](std::stop_token stop) {
+            std::unique_lock lock(queueMutex);
+            while (queued.wait(lock, stop, [this] { return !queue.empty(); }) && !stop.stop_requested()) {
+                auto state = queue.front().lock();
+                queue.pop_front();
+                lock.unlock();
+                if (state) state->Get();
+                lock.lock();
+            }
+        });
+    }
+
+    std::vector<Voice> voices;
+    std::vector<Ref<AudioListener>> listeners;
+    std::deque<std::string> started;
+    std::vector<float> recorded;
+    float listenerVolume = 1;
+    bool recording = false;
+
+private:
+    static bool Loops(const Voice& voice) { return !voice.oneShot && voice.source->loop; }
+
+    static bool Advance(Voice& voice, float delta) {
+        if (voice.hasSource && !voice.source) return false;
+        if (!voice.oneShot) voice.pitch = voice.source->pitch;
+        if (!voice.paused) voice.time += delta * std::abs(voice.pitch);
+        if (Loops(voice)) return true;
+        return voice.time < voice.clip->Length();
+    }
+
+    void Sound(Voice& voice, bool heard, float delta) {
+        const AudioSource* source = voice.source.Get();
+        float gain = voice.volume * (source && source->ignoreListenerVolume ? 1 : listenerVolume);
+        if (source) gain *= source->mute ? 0 : Clamp01(source->volume);
+        Vec3 direction;
+        if (source ? source->spatial : voice.spatial) {
+            Vec3 offset = Inverse(ear.rotation) * ((source ? source->Self().Position() : voice.position) - ear.position);
+            float near = source ? source->minDistance : 10, far = source ? source->maxDistance : 110;
+            float closeness = 1 - InverseLerp(near, far, Length(offset));
+            gain *= closeness * closeness;
+            // OpenAL is right-handed. Leaning forward keeps a sound at the side from leaving one ear.
+            direction = Normalize(offset) * Vec3(1, 1, -1) + Vec3(0, 0, -0.6f);
+        }
+        if (!heard || voice.paused || gain <= 0) return Silence(voice);
+        bool fresh = voice.channel == 0;
+        if (fresh) alGenSources(1, &voice.channel);
+        if (voice.channel == 0) return;
+        alSourcef(voice.channel, AL_GAIN, Clamp01(gain));
+        alSourcef(voice.channel, AL_PITCH, Clamp(std::abs(voice.pitch), 0.05f, 8));
+        alSourcei(voice.channel, AL_LOOPING, Loops(voice));
+        alSource3f(voice.channel, AL_POSITION, direction.x, direction.y, direction.z);
+        if (!fresh) return;
+        alSourcei(voice.channel, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
+        float played = std::max(voice.time - delta * std::abs(voice.pitch), 0.f);
+        alSourcef(voice.channel, AL_SEC_OFFSET, Repeat(played, voice.clip->Length()));
+        alSourcePlay(voice.channel);
+    }
+
+    static void Silence(Voice& voice) {
+        if (voice.channel != 0) alDeleteSources(1, &voice.channel);
+        voice.channel = 0;
+    }
+
+    ALuint BufferOf(const AudioClipPtr& clip) {
+        ALuint& buffer = buffers[clip];
+        if (buffer == 0) {
+            auto& data = clip->Data();
+            alGenBuffers(1, &buffer);
+            alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, data.values.data(),
+                         static_cast<ALsizei>(data.values.size() * sizeof(float)), data.rate);
+        }
+        return buffer;
+    }
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::map<AudioClipPtr, ALuint> buffers;
+    struct {
+        Vec3 position;
+        Quat rotation;
+    } ear;
+    std::mutex queueMutex;
+    std::condition_variable_any queued;
+    std::deque<std::weak_ptr<AudioClip::State>> queue;
+    std::jthread worker;  ///< last, so that it ends before its queue does
+};
+
+namespace {
+Mixer& TheMixer() { return PerGame<Mixer>(); }
+}  // namespace
+
+AudioClip::AudioClip(std::string name, std::function<Samples()> make, float knownLength)
+    : name(std::move(name)), state(new State{std::move(make), knownLength}) {
+    TheMixer().Declared(*this);
+}
+
+AudioClip::~AudioClip() = default;
+const AudioClip::Samples& AudioClip::Data() { return state->Get(); }
+
+float AudioClip::Length() {
+    if (state->knownLength <= 0) state->knownLength = static_cast<float>(Data().values.size()) / Data().rate;
+    return state->knownLength;
+}
+
+void AudioSource::Play() {
+    if (!IsActiveAndEnabled()) return;
+    TheMixer().StopIf([this](auto& voice) { return voice.source.Get() == this && !voice.oneShot; });
+    TheMixer().Start({.clip = clip, .source = this, .hasSource = true, .oneShot = false});
+}
+
+void AudioSource::PlayOneShot(const AudioClipPtr& shot, float volumeScale) {
+    if (!IsActiveAndEnabled()) return;
+    TheMixer().Start({.clip = shot, .source = this, .hasSource = true, .volume = volumeScale, .pitch = pitch});
+}
+
+void AudioSource::Stop() {
+    TheMixer().StopIf([this](auto& voice) { return voice.source.Get() == this; });
+}
+
+void AudioSource::Pause() {
+    for (auto& voice : TheMixer().voices) voice.paused |= voice.source.Get() == this;
+}
+
+void AudioSource::Resume() {
+    for (auto& voice : TheMixer().voices) voice.paused &= voice.source.Get() != this;
+}
+
+bool AudioSource::IsPlaying() const {
+    return std::ranges::any_of(TheMixer().voices, [this](auto& voice) { return voice.source.Get() == this && !voice.paused; });
+}
+
+void AudioSource::OnSwitchOn() {
+    if (playOnSwitchOn) Play();
+}
+
+void AudioListener::OnCreate() { TheMixer().listeners.emplace_back(this); }
+
+void stages::MixSound() { TheMixer().Step(); }
+
+namespace audio {
+
+float ListenerVolume() { return TheMixer().listenerVolume; }
+void SetListenerVolume(float volume) { TheMixer().listenerVolume = Clamp01(volume); }
+
+void PlayAt(const AudioClipPtr& clip, Vec3 position, float volume) {
+    TheMixer().Start({.clip = clip, .spatial = true, .volume = volume, .position = position});
+}
+
+void Play(const AudioClipPtr& clip, float volume) { TheMixer().Start({.clip = clip, .volume = volume}); }
+
+bool OpenSoundCard() { return TheMixer().Open(alcOpenDevice(nullptr), nullptr); }
+
+bool StartRecording() {
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                             ALC_FREQUENCY, kRecordingRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return TheMixer().recording = TheMixer().recording || TheMixer().Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
+}
+
+std::vector<float> TakeRecording() { return std::exchange(TheMixer().recorded, {}); }
+void PrepareClipsAhead() { TheMixer().PrepareAhead(); }
+
+std::vector<std::string> TakeStartedClips() {
+    auto started = std::exchange(TheMixer().started, {});
+    return {started.begin(), started.end()};
+}
+
+}  // namespace audio
+}  // namespace engine
