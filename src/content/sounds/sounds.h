@@ -56,16 +56,17 @@ engine::AudioClipPtr Radio(int song);
 
 namespace voices {
 using Speaker = engine::Voice::Speaker;
-inline constexpr engine::Voice Guide{Speaker::Woman}, Woman{Speaker::Woman, 1.08f, 1.1f}, Man{Speaker::Man, 1.05f, 1.1f},
-    Elder{Speaker::Scot}, Announcer{Speaker::Man, 0.9f, 1, 0.3f}, Hero{Speaker::Machine, 0.95f, 1, 0.6f},
-    Villain{Speaker::Man, 0.78f, 1, 0.8f};
+inline constexpr engine::Voice Guide{Speaker::Woman}, Woman{Speaker::Woman, 1.08f, 1.1f},
+    Man{Speaker::Man, 1.05f, 1.1f}, Elder{Speaker::Scot}, Announcer{Speaker::Man, 0.9f, 1, 0.3f},
+    Hero{Speaker::Machine, 0.95f, 1, 0.6f}, Villain{Speaker::Man, 0.78f, 1, 0.8f};
 }  // namespace voices
 
 /// The game's one clip of that line in that voice, named by its words.
 engine::AudioClipPtr Line(const std::string& text, engine::Voice voice = voices::Guide);
 
 /// A source that plays whenever the object is switched on.
-engine::AudioSource& AddSound(engine::Object& object, engine::AudioClipPtr clip, float volume = 1, bool spatial = false);
+engine::AudioSource& AddSound(engine::Object& object, engine::AudioClipPtr clip, float volume = 1,
+                              bool spatial = false);
 engine::AudioSource& AddLoop(engine::Object& object, engine::AudioClipPtr clip, float volume = 1, bool spatial = false);
 
 }  // namespace content

@@ -36,7 +36,8 @@ float Sample(Wave wave, float phase, float step, RandomStream& noise) {
 void Mix(Track& track, const Tone& tone, RandomStream& noise, bool fades = true) {
     constexpr size_t kBlock = 16;
     size_t count = SamplesIn(tone.length), first = SamplesIn(tone.start);
-    float phase = 0, low1 = 0, low2 = 0, rumble = 0, step = 0, lowStep = 1, level = 0, highStep = FilterStep(tone.highpass);
+    float phase = 0, low1 = 0, low2 = 0, rumble = 0, step = 0, lowStep = 1, level = 0,
+          highStep = FilterStep(tone.highpass);
     for (size_t i = 0; i < count; ++i) {
         float time = static_cast<float>(i) / kRate;
         if (i % kBlock == 0) {
@@ -130,20 +131,37 @@ Track RenderSong(Song song, float length) {
             });
         };
         play(song.kick, [](char, float) { return Tone{.from = 140, .to = 38, .length = 0.2f, .volume = 1.1f}; });
-        play(song.snare, [](char, float) { return Tone{.wave = Noise, .length = 0.17f, .volume = 0.5f, .decay = 3, .highpass = 700}; });
-        play(song.snare, [](char, float) { return Tone{.wave = Triangle, .from = 220, .to = 150, .length = 0.09f, .volume = 0.4f}; });
-        play(song.hat, [](char, float) { return Tone{.wave = Noise, .length = 0.05f, .volume = 0.4f, .highpass = 5000}; });
+        play(song.snare, [](char, float) {
+            return Tone{.wave = Noise, .length = 0.17f, .volume = 0.5f, .decay = 3, .highpass = 700};
+        });
+        play(song.snare, [](char, float) {
+            return Tone{.wave = Triangle, .from = 220, .to = 150, .length = 0.09f, .volume = 0.4f};
+        });
+        play(song.hat,
+             [](char, float) { return Tone{.wave = Noise, .length = 0.05f, .volume = 0.4f, .highpass = 5000}; });
         play(song.bass, [&](char note, float held) {
-            return Tone{.wave = Saw, .from = pitch(note, chord > 3 ? -1 : 0), .length = held, .volume = 0.55f, .decay = 0.5f,
-                        .lowpass = song.bassBite, .lowpassTo = 250};
+            return Tone{.wave = Saw,
+                        .from = pitch(note, chord > 3 ? -1 : 0),
+                        .length = held,
+                        .volume = 0.55f,
+                        .decay = 0.5f,
+                        .lowpass = song.bassBite,
+                        .lowpassTo = 250};
         });
         play(full ? song.arpeggio : "", [&](char note, float held) {
             return Tone{.wave = Triangle, .from = pitch(note, 2), .length = held * 1.6f, .volume = 0.16f};
         });
         for (char note : {'0', '1', '2'}) {
             play("x---------------", [&](char, float held) {
-                return Tone{.wave = Saw, .from = pitch(note, 1), .length = held * 1.1f, .volume = 0.1f, .attack = 0.25f,
-                            .decay = 0.4f, .lowpass = full ? 1500.f : 900.f, .vibrato = 0.003f, .wobbleRate = 4};
+                return Tone{.wave = Saw,
+                            .from = pitch(note, 1),
+                            .length = held * 1.1f,
+                            .volume = 0.1f,
+                            .attack = 0.25f,
+                            .decay = 0.4f,
+                            .lowpass = full ? 1500.f : 900.f,
+                            .vibrato = 0.003f,
+                            .wobbleRate = 4};
             });
         }
     }
@@ -152,8 +170,18 @@ Track RenderSong(Song song, float length) {
     while (melody.size() < 16 * song.chords.size()) melody += song.melody;
     ForNotes(melody, bar / 8, [&](char note, float start, float held) {
         float key = KeyOf(song, note <= '9' ? note - '0' : note - 'a' + 10) + 24;
-        Mix(lead, {.wave = song.lead, .from = Hz(key), .start = start, .length = held, .volume = 0.27f, .attack = 0.01f,
-                   .decay = 0.6f, .lowpass = 2800, .vibrato = 0.005f, .wobbleRate = 5.5f}, noise);
+        Mix(lead,
+            {.wave = song.lead,
+             .from = Hz(key),
+             .start = start,
+             .length = held,
+             .volume = 0.27f,
+             .attack = 0.01f,
+             .decay = 0.6f,
+             .lowpass = 2800,
+             .vibrato = 0.005f,
+             .wobbleRate = 5.5f},
+            noise);
     });
     for (size_t i = 0, gap = SamplesIn(bar * 3 / 16); i < track.size(); ++i) {
         track[i] += lead[i] + 0.3f * lead[(i + track.size() - gap) % track.size()];
@@ -189,7 +217,12 @@ AudioClipPtr Effect(const std::string& name, std::vector<Tone> tones, Finish fin
 AudioClipPtr Music(const std::string& name, Song song) {
     return Cached(name, [&] {
         float length = 2 * static_cast<float>(song.chords.size()) * 240 / song.beatsPerMinute;
-        return std::make_shared<AudioClip>(name, [=] { return AudioClip::Samples{RenderSong(song, length), kRate}; }, length);
+        return std::make_shared<AudioClip>(
+            name,
+            [=] {
+                return AudioClip::Samples{RenderSong(song, length), kRate};
+            },
+            length);
     });
 }
 

@@ -13,8 +13,8 @@ struct Tone {
     float from = 440, to = 0;  ///< Hz; `to` 0 holds the pitch. Noise has no pitch: shape it with the filters
     float start = 0, length = 0.2f;
     float volume = 1;
-    float attack = 0.004f;  ///< seconds
-    float decay = 2;        ///< 0 holds to the end; higher dies sooner
+    float attack = 0.004f;                           ///< seconds
+    float decay = 2;                                 ///< 0 holds to the end; higher dies sooner
     float lowpass = 0, lowpassTo = 0, highpass = 0;  ///< Hz; 0 is off
     float vibrato = 0, tremolo = 0;                  ///< depths from 0 to 1
     float wobbleRate = 7;                            ///< Hz, of both

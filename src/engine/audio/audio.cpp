@@ -81,7 +81,8 @@ public:
         StopIf([&](Voice& voice) { return !Advance(voice, delta); });
         if (!context) return;
         std::erase_if(listeners, [](auto& listener) { return !listener; });
-        bool heard = listeners.empty() || std::ranges::any_of(listeners, [](auto& l) { return l->IsActiveAndEnabled(); });
+        bool heard =
+            listeners.empty() || std::ranges::any_of(listeners, [](auto& l) { return l->IsActiveAndEnabled(); });
         if (auto camera = Camera::Current()) ear = {camera->Self().Position(), camera->Self().Rotation()};
         for (Voice& voice : voices) Sound(voice, heard, delta);
         if (!recording) return;
@@ -134,7 +135,8 @@ private:
         if (source) gain *= source->mute ? 0 : Clamp01(source->volume);
         Vec3 direction;
         if (source ? source->spatial : voice.spatial) {
-            Vec3 offset = Inverse(ear.rotation) * ((source ? source->Self().Position() : voice.position) - ear.position);
+            Vec3 offset =
+                Inverse(ear.rotation) * ((source ? source->Self().Position() : voice.position) - ear.position);
             float near = source ? source->minDistance : 10, far = source ? source->maxDistance : 110;
             float closeness = 1 - InverseLerp(near, far, Length(offset));
             gain *= closeness * closeness;
@@ -226,7 +228,8 @@ void AudioSource::Resume() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return std::ranges::any_of(TheMixer().voices, [this](auto& voice) { return voice.source.Get() == this && !voice.paused; });
+    return std::ranges::any_of(TheMixer().voices,
+                               [this](auto& voice) { return voice.source.Get() == this && !voice.paused; });
 }
 
 void AudioSource::OnSwitchOn() {
@@ -251,8 +254,9 @@ void Play(const AudioClipPtr& clip, float volume) { TheMixer().Start({.clip = cl
 bool OpenSoundCard() { return TheMixer().Open(alcOpenDevice(nullptr), nullptr); }
 
 bool StartRecording() {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY, kRecordingRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kRecordingRate,
+                             ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     return TheMixer().recording = TheMixer().recording || TheMixer().Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
 }
 

@@ -70,7 +70,8 @@ private:
                               "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID",
                               nullptr, nullptr, nullptr);
         sqlite3_stmt* row = nullptr;
-        if (result == SQLITE_OK) result = sqlite3_prepare_v2(db, "SELECT key, value FROM preferences", -1, &row, nullptr);
+        if (result == SQLITE_OK)
+            result = sqlite3_prepare_v2(db, "SELECT key, value FROM preferences", -1, &row, nullptr);
         if (result != SQLITE_OK) return result;
         while ((result = sqlite3_step(row)) == SQLITE_ROW) {
             switch (sqlite3_column_type(row, 1)) {
@@ -90,11 +91,13 @@ private:
         std::string kept = file + ".damaged";
         for (int copy = 2; std::filesystem::exists(kept, error); ++copy) kept = fmt::format("{}.damaged{}", file, copy);
         for (const char* suffix : {"-shm", "-wal", ""}) std::filesystem::rename(file + suffix, kept + suffix, error);
-        if (!error) Warn(fmt::format("The preference file was damaged. It is kept as {}; the game starts fresh.", kept));
+        if (!error)
+            Warn(fmt::format("The preference file was damaged. It is kept as {}; the game starts fresh.", kept));
     }
 
     void GiveUp(int result) {
-        Warn(fmt::format("Cannot write {} ({}). Play goes on, but progress is not saved.", file, sqlite3_errstr(result)));
+        Warn(fmt::format("Cannot write {} ({}). Play goes on, but progress is not saved.", file,
+                         sqlite3_errstr(result)));
         Close();
     }
 
