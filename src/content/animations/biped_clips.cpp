@@ -1,5 +1,6 @@
 #include "content/animations/biped_clips.h"
 
+#include "content/animations/cycles.h"
 #include "content/models/biped.h"
 
 namespace content {
@@ -92,8 +93,6 @@ using namespace poses;
 
 namespace {
 
-float Sine(float laps) { return std::sin(2 * kPi * laps); }
-float Cosine(float laps) { return std::cos(2 * kPi * laps); }
 
 Pose Lunge(float forward, float turn) {
     return Legs({0, -.15f, forward}, {-.08f, 0, .22f}, {.1f, .03f, -.2f}, {0, turn, 0}, 0, 25);
