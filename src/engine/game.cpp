@@ -70,6 +70,7 @@ void Game::RunFrame(float seconds, const std::function<void()>& draw) {
     stages::RunNavigation();
 
     world.RunStarts();
+    CutscenePlayer::RunAll();
     Animator::RunAll();
 
     world.RunLateSteps();

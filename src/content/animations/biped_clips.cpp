@@ -93,7 +93,6 @@ using namespace poses;
 
 namespace {
 
-
 Pose Lunge(float forward, float turn) {
     return Legs({0, -.15f, forward}, {-.08f, 0, .22f}, {.1f, .03f, -.2f}, {0, turn, 0}, 0, 25);
 }
