@@ -27,6 +27,8 @@ public:
     bool dimsWhenLocked = false;
 
     bool IsPressed() const { return presses > 0; }
+    /// It is on screen, and a finger on its centre would work it.
+    bool IsUsable() const;
     /// Lets go as if the finger had slid off and lifted.
     void Release();
 
@@ -158,6 +160,7 @@ public:
     std::string xAxis = "Mouse X", yAxis = "Mouse Y";
     FourKeys steerKeys{"Up", "Left", "Down", "Right"};
     float sensitivity = 1;
+    static constexpr float kUnitSpeed = 500;
 
     void Swipe(Vec2 units);
     void OnPointerDrag(const Pointer& pointer) override { Swipe(pointer.delta / ScreenScale()); }

@@ -23,7 +23,6 @@ public:
 
 private:
     void OnSwitchOn() override;
-    void OnSwitchOff() override;
 };
 
 /// A rectangle that hangs between two anchors, which are fractions of its parent's rectangle.
