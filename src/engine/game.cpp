@@ -23,6 +23,7 @@ void RunPhysics(World& world, FrameClock& clock) {
         clock.physicsNow += timing::kPhysicsStep;
         clock.inPhysicsStep = true;
         stages::BeginPhysicsStep();
+        stages::ShareOutSwipes();
         world.RunPhysicsSteps();
         stages::SimulatePhysics();
         world.RunStarts();
@@ -58,6 +59,7 @@ void Game::RunFrame(float seconds, const std::function<void()>& draw) {
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;
 
+    stages::RunInput();
     for (auto& call : std::exchange(PerGame<Host>().posted, {})) Guarded(*this, "service callback", call);
     world.RunStarts();
 

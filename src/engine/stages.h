@@ -6,6 +6,9 @@ namespace engine::stages {
 void BeginPhysicsStep();
 void SimulatePhysics();
 void ShowBodiesBetweenSteps();
+void RunInput();
+/// Before each physics step: gives it its part of the look pads' movement.
+void ShareOutSwipes();
 void RunTweens();
 void RunNavigation();
 /// When the scene changes, before the new one is built.

@@ -1,5 +1,7 @@
 #include "content/ui/theme.h"
 
+#include "content/sounds/sounds.h"
+
 namespace content::theme {
 
 namespace {
