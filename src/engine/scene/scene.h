@@ -1,6 +1,7 @@
 // Making and finding objects, and changing scenes.
 #pragma once
 
+#include "engine/scene/event.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -51,6 +52,8 @@ void RegisterScene(int index, std::string name, std::function<void()> builder);
 void LoadScene(int index);
 void LoadScene(std::string_view name);
 std::shared_ptr<SceneLoad> LoadSceneAsync(int index);
+/// Raised once a new scene has been created, before anything in it starts.
+inline Event<> SceneLoaded;
 /// -1 before the first scene.
 int CurrentSceneIndex();
 std::string CurrentSceneName();

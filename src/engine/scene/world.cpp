@@ -195,6 +195,7 @@ void World::ChangeSceneIfDue() {
     Guarded(*this, "building the scene", [&] { Build(scenes.at(load.index).builder); });
     // A second copy of a cross-scene object must be gone before anything starts.
     DestroyDoomed();
+    Guarded(*this, "SceneLoaded", [] { SceneLoaded.Raise(); });
 }
 
 Object& NewObject(std::string name, Vec3 position, Quat rotation) {
