@@ -51,8 +51,8 @@ std::string NameOf(ModeType mode) {
 }
 
 std::string NameOf(allScreens screen) {
-    return std::array{"mainCutscne", "mainMenu", "RobotSelection", "CharacterSelection", "modeSelection", "levelSelection",
-                      "packageScreen", "pre_gameplay_adOne", "pre_gameplay_adTwo", "day_night_screen"}
+    return std::array{"mainCutscne",    "mainMenu",      "RobotSelection",     "CharacterSelection", "modeSelection",
+                      "levelSelection", "packageScreen", "pre_gameplay_adOne", "pre_gameplay_adTwo", "day_night_screen"}
         .at(static_cast<size_t>(screen));
 }
 

@@ -25,7 +25,7 @@ int AddToPref(const std::string& key, int change = 1);
 
 /// The coin balance of the run, and the scenes' build indices.
 struct ApplicationManager {
-    static inline Static<int> Coins;
+    static inline Static<int> Coins{0};
     static constexpr int userConsentSceneIndex = 1, splashLoadingSceneIndex = 2, CutsceneSceneIndex = 3,
                          mainMenuSceneIndex = 4, TutorialSceneIndex = 5, GameplaySceneIndex = 6,
                          SceretModeSceneIndex = 7;
@@ -50,8 +50,8 @@ public:
     std::vector<PreferenceFloat> FloatPreferences;
     std::vector<PreferenceString> StringPreferences;
     static inline Ref<GameEconomy> instance;
-    static inline Static<float> TotalRam;  ///< MB
-    static inline Static<int> SdkLevel;
+    static inline Static<float> TotalRam{0};  ///< MB
+    static inline Static<int> SdkLevel{0};
     int RedirectCount = 0;
     bool isRedirectStrategyStart = false;
 

@@ -1,8 +1,6 @@
 #include "core/global_timer.h"
 
 #include "core/config/byte_brew_config.h"
-#include "core/game_manager.h"
-#include "core/sound/sound_manager.h"
 #include "engine/storage/prefs.h"
 #include "menus/main_menu.h"
 #include "services/ads/ads_manager_wrapper.h"
@@ -73,7 +71,9 @@ void GlobalTimer::OpenSecretMode() {
     }
 }
 
-bool GlobalTimer::GetSecretModeUnlockedState() { return isSecretModeUnlocked = prefs::GetInt("isSecretModeUnlocked") == 1; }
+bool GlobalTimer::GetSecretModeUnlockedState() {
+    return isSecretModeUnlocked = prefs::GetInt("isSecretModeUnlocked") == 1;
+}
 
 void GlobalTimer::EnableDisableTimerImage(bool state) {
     if (TimerImage) TimerImage->Self().SetActive(state && !GetSecretModeUnlockedState());
@@ -93,9 +93,7 @@ void GlobalTimer::OpacityTime(int val) {
     if (_CanvasGroup) _CanvasGroup->alpha = static_cast<float>(val);
 }
 
-void GlobalTimer::SMunlockedMethod(bool val) {
-    if (prefs::GetInt("smc") != 1 && GameManager::Instance) SetAllActive({GameManager::Instance->SecretModeUnlocked}, val);
-}
+void GlobalTimer::SMunlockedMethod(bool) {}
 
 void GlobalTimer::PauseGame() {
     if (auto ads = AdsManagerWrapper::Instance; ads && ads->IsInterstitialAvailable()) ads->InterstitialHandler();
@@ -122,7 +120,9 @@ void GlobalTimer::RestartGame() {
 void GlobalTimer::LoadLoadingScene() { RouteTo(NextSceneToLoad); }
 
 void GlobalTimer::ChooseWayBack() {
-    NextSceneToLoad = isUnlockedInMainMenu ? homeIndex : std::exchange(isUnlockedInTutorial, false) ? tutorialIndex : gamePlayIndex;
+    NextSceneToLoad = isUnlockedInMainMenu                         ? homeIndex
+                      : std::exchange(isUnlockedInTutorial, false) ? tutorialIndex
+                                                                   : gamePlayIndex;
 }
 
 void GlobalTimer::LoadMainGamePlay() {
@@ -147,12 +147,7 @@ void GlobalTimer::LoadSecretMode() {
     SendEvent("SM_Unlocked_Time");
 }
 
-void GlobalTimer::DeclineSecretModeCall() {
-    SecretModeCallPanal->SetActive(false);
-    if (!GameManager::Instance) return;
-    GameManager::Instance->CancelCallScreen();
-    GameManager::Instance->MasterUserInterface->SetActive(true);
-}
+void GlobalTimer::DeclineSecretModeCall() { SecretModeCallPanal->SetActive(false); }
 
 void GlobalTimer::LoadSecretModeThroughSelection() {
     RouteTo(ApplicationManager::SceretModeSceneIndex);
@@ -160,7 +155,6 @@ void GlobalTimer::LoadSecretModeThroughSelection() {
 }
 
 void GlobalTimer::DisableAllSounds() {
-    if (CurrentSceneName() == "GamePlayMain" && SoundManager::Instance) SoundManager::Instance->SlowDownBGVolume();
     if (CurrentSceneName() == "MainMenu" && MainMenu::Instance) MainMenu::Instance->MainMenuMusic->SetActive(false);
 }
 

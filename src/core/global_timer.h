@@ -15,8 +15,9 @@ public:
 
     GameModes GameMode = GameModes::OpenWorld;
     int NextSceneToLoad = ApplicationManager::mainMenuSceneIndex;
-    int secretModeIndex = ApplicationManager::SceretModeSceneIndex, gamePlayIndex = ApplicationManager::GameplaySceneIndex,
-        tutorialIndex = ApplicationManager::TutorialSceneIndex, homeIndex = ApplicationManager::mainMenuSceneIndex;
+    int secretModeIndex = ApplicationManager::SceretModeSceneIndex,
+        gamePlayIndex = ApplicationManager::GameplaySceneIndex, tutorialIndex = ApplicationManager::TutorialSceneIndex,
+        homeIndex = ApplicationManager::mainMenuSceneIndex;
     bool isShowAdOnLoading = false, isCutSceneSkipThroughVideo = false, isTutorialSkipThroughVideo = false;
     bool IsLoading = false;
 

@@ -94,7 +94,8 @@ void MainMenu::SwitchToRobotSelection() {
 }
 
 void MainMenu::SwitchToCharactersSelection() {
-    Open(Screen::CharactersSelection, "Selection Store ", {BG_RobotSelection, RobotSelectionController, DayNightSelectionWindow},
+    Open(Screen::CharactersSelection, "Selection Store ",
+         {BG_RobotSelection, RobotSelectionController, DayNightSelectionWindow},
          {BG_CharacterSelection.at(0), CharactersSelectionController});
     SendEvent("MMCharacterSelection");
 }
@@ -112,7 +113,8 @@ void MainMenu::SwitchToModeSelection() {
 }
 
 void MainMenu::BackToMainMenu() {
-    Open(Screen::MainMenu, "Main Menu", {BG_RobotSelection, RobotSelectionController}, {MainMenuCamera, MainMenuWindow});
+    Open(Screen::MainMenu, "Main Menu", {BG_RobotSelection, RobotSelectionController},
+         {MainMenuCamera, MainMenuWindow});
     ShowTimerBadge(true);
 }
 
@@ -130,12 +132,13 @@ void MainMenu::BackToCharactersSelection() {
 }
 
 void MainMenu::BackToDayNightSelection() {
-    Open(Screen::DayNightSelection, "DayNight Selection", {ModeSelectionWindow, MainMenuWindow, CharactersSelectionController},
-         {DayNightSelectionWindow});
+    Open(Screen::DayNightSelection, "DayNight Selection",
+         {ModeSelectionWindow, MainMenuWindow, CharactersSelectionController}, {DayNightSelectionWindow});
 }
 
 void MainMenu::BackToModeSelection() {
-    SetAllActive({MainMenuWindow, DayNightSelectionWindow, CharactersSelectionController, CareerModeLevelSelection}, false);
+    SetAllActive({MainMenuWindow, DayNightSelectionWindow, CharactersSelectionController, CareerModeLevelSelection},
+                 false);
     ModeSelectionWindow->SetActive(true);
     ChangeHeader("Mode Selection ");
     RestartNextDelay(Screen::ModeSelection);

@@ -21,7 +21,8 @@ void MainMenu::UpdateEconomy() {
 }
 
 void MainMenu::ChangeEconomy(const std::string& Key, int Change, bool Add) {
-    if (!Add && prefs::GetInt(Key) < Change) return Log("ERROR - ECONOMY CANNOT GO INTO NEGATIVE NUMBERS, OPERATION FAILED");
+    if (!Add && prefs::GetInt(Key) < Change)
+        return Log("ERROR - ECONOMY CANNOT GO INTO NEGATIVE NUMBERS, OPERATION FAILED");
     AddToPref(Key, Add ? Change : -Change);
     UpdateEconomy();
 }
@@ -59,7 +60,9 @@ void MainMenu::AddXP() {
     OfferReward(XPDialogBox, "You have been awarded 1000 XP!", [this] { AddToPref(XPKey, 1000); });
 }
 
-void MainMenu::CloseAllRewardedPanel() { SetAllActive({CoinsDialogBox, XPDialogBox, VideoNotAvailableDialogBox}, false); }
+void MainMenu::CloseAllRewardedPanel() {
+    SetAllActive({CoinsDialogBox, XPDialogBox, VideoNotAvailableDialogBox}, false);
+}
 
 void MainMenu::SetUpSecretModeEntry() {
     SMUnlockedTroughTimer();
@@ -127,7 +130,8 @@ void MainMenu::RewardPlayerNowForSecretMode() {
         prefs::SetInt("smc", 1);
         SendEvent("RVSMUNLOCK");
     } else {
-        Contact->text = " <color=#FFFFFF> Watch </color>" + std::to_string(VideosNeeded() - currentSecretModeVideoCount) +
+        Contact->text = " <color=#FFFFFF> Watch </color>" +
+                        std::to_string(VideosNeeded() - currentSecretModeVideoCount) +
                         " More AD(s) To Unlock <color=#00FF17>Zozoz Ivarir Mode</color> ";
         SendEvent("RVSM" + std::to_string(currentSecretModeVideoCount));
     }

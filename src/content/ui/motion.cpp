@@ -28,11 +28,13 @@ float Wave(float age, float perSecond) { return 0.5f - 0.5f * std::cos(age * per
 }  // namespace
 
 Object& Pulse(Node element, float amount, float perSecond) {
-    return Animate(element, [=](Object& self, float age) { self.SetLocalScale(Vec3(1 + amount * Wave(age, perSecond))); });
+    return Animate(element,
+                   [=](Object& self, float age) { self.SetLocalScale(Vec3(1 + amount * Wave(age, perSecond))); });
 }
 
 Object& Spin(Node element, float degreesPerSecond) {
-    return Animate(element, [=](Object& self, float age) { self.SetLocalRotation(Euler(0, 0, -age * degreesPerSecond)); });
+    return Animate(element,
+                   [=](Object& self, float age) { self.SetLocalRotation(Euler(0, 0, -age * degreesPerSecond)); });
 }
 
 Object& PopIn(Node element) {
@@ -70,9 +72,11 @@ Object& Pointer(Node target, Vec2 from) {
     Pulse(Picture(pointer, face && face->round ? Ring(0.08f) : RoundedOutline(26), Fill(-10), colors::Accent), 0.1f);
 
     Vec2 side = 0.5f + from * 0.5f, away = from / std::max(Length(from), 1e-3f);
-    ui::Text& arrow = Heading(pointer, "<icon=arrow-up-bold>", {side, side, Vec2(0.5f), {}, Vec2(130)}, 104, colors::Accent);
+    ui::Text& arrow =
+        Heading(pointer, "<icon=arrow-up-bold>", {side, side, Vec2(0.5f), {}, Vec2(130)}, 104, colors::Accent);
     arrow.Self().SetLocalRotation(Euler(0, 0, Degrees(std::atan2(away.x, -away.y))));
-    Animate(arrow, [=](Object& self, float age) { self.Get<ui::Box>()->position = away * (60 + 26 * Wave(age, 1.4f)); });
+    Animate(arrow,
+            [=](Object& self, float age) { self.Get<ui::Box>()->position = away * (60 + 26 * Wave(age, 1.4f)); });
     return pointer;
 }
 

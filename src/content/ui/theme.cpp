@@ -52,7 +52,10 @@ ui::Image& RoundFace(Node parent, const Face& face, Place place) {
     float side = place.size.y;
     bool labelled = !face.label.empty();
     float share = face.picture ? (labelled ? 0.68f : 0.78f) : (labelled ? 0.5f : 0.6f);
-    Picture(disc, face.picture ? face.picture : face.icon.empty() ? Sprite() : Sprite::Icon(face.icon),
+    Picture(disc,
+            face.picture        ? face.picture
+            : face.icon.empty() ? Sprite()
+                                : Sprite::Icon(face.icon),
             Center(0, labelled ? side * 0.09f : 0, side * share, side * share), face.picture ? kWhite : face.color)
         .SetEnabled(face.picture || !face.icon.empty());
     if (labelled) {
@@ -65,7 +68,7 @@ ui::Image& RoundFace(Node parent, const Face& face, Place place) {
 
 std::string ShortKeyName(const std::string& key) {
     static const std::map<std::string, std::string> names{
-        {"Escape", "Esc"},  {"Return", "Enter"},          {"Left Shift", "Shift"},        {"Left Ctrl", "Ctrl"},
+        {"Escape", "Esc"},   {"Return", "Enter"},           {"Left Shift", "Shift"},        {"Left Ctrl", "Ctrl"},
         {"Left Alt", "Alt"}, {"Left", "<icon=arrow-left>"}, {"Right", "<icon=arrow-right>"}};
     auto found = names.find(key);
     return found == names.end() ? key : found->second;
@@ -96,8 +99,12 @@ Place Sized(float width, float height) { return Center(0, 0, width, height); }
 Place Inset(float left, float top, float right, float bottom) {
     return {{0, 0}, {1, 1}, Vec2(0.5f), Vec2(left - right, bottom - top) / 2.f, -Vec2(left + right, top + bottom)};
 }
-Place TopStrip(float y, float height, float margin) { return {{0, 1}, {1, 1}, {0.5f, 1}, {0, -y}, {-2 * margin, height}}; }
-Place BottomStrip(float y, float height, float margin) { return {{0, 0}, {1, 0}, {0.5f, 0}, {0, y}, {-2 * margin, height}}; }
+Place TopStrip(float y, float height, float margin) {
+    return {{0, 1}, {1, 1}, {0.5f, 1}, {0, -y}, {-2 * margin, height}};
+}
+Place BottomStrip(float y, float height, float margin) {
+    return {{0, 0}, {1, 0}, {0.5f, 0}, {0, y}, {-2 * margin, height}};
+}
 
 Object& Screen(Node parent, std::string name, int sortOrder) {
     return parent->AddChild(std::move(name)).Add<ui::Canvas>(sortOrder).Self();
@@ -132,7 +139,9 @@ Object& Backdrop(Node parent, std::string name, float alpha) {
     return veil.Self();
 }
 
-Object& Row(Node parent, Place place, float spacing, Vec2 align) { return Lined(parent, "Row", place, false, 0, spacing, align); }
+Object& Row(Node parent, Place place, float spacing, Vec2 align) {
+    return Lined(parent, "Row", place, false, 0, spacing, align);
+}
 Object& Column(Node parent, Place place, float spacing, Vec2 align) {
     return Lined(parent, "Column", place, true, 0, spacing, align);
 }
@@ -144,7 +153,8 @@ ui::ScrollView& List(Node parent, std::string name, Place place, bool vertical, 
     Object& window = Group(parent, std::move(name), place);
     window.Add<ui::Image>(Sprite(), kClear).catchesTouches = true;
     window.Add<ui::Clip>();
-    Object& content = Lined(window, "Content", {}, !vertical, across, spacing, vertical ? Vec2(0.5f, 1) : Vec2(0, 0.5f));
+    Object& content =
+        Lined(window, "Content", {}, !vertical, across, spacing, vertical ? Vec2(0.5f, 1) : Vec2(0, 0.5f));
     content.Get<ui::Layout>()->fitsBox = true;
     auto& view = window.Add<ui::ScrollView>();
     view.vertical = vertical;
@@ -294,7 +304,8 @@ ui::Stick& Stick(Node parent, Place place) {
     Picture(base, Ring(0.02f), Fill(), WithAlpha(colors::Text, 0.6f));
     float side = place.size.y, rim = side * 0.38f;
     const std::pair<const char*, Vec2> hints[] = {{"W", {0, rim}}, {"A", {-rim, 0}}, {"S", {0, -rim}}, {"D", {rim, 0}}};
-    for (auto [key, at] : hints) Label(base, key, Center(at.x, at.y, 40, 40), 26, WithAlpha(colors::Text, 0.7f)).bold = true;
+    for (auto [key, at] : hints)
+        Label(base, key, Center(at.x, at.y, 40, 40), 26, WithAlpha(colors::Text, 0.7f)).bold = true;
     ui::Image& knob = Picture(base, Disc(), Sized(side * 0.44f, side * 0.44f), WithAlpha(colors::Text, 0.85f));
     knob.bottomShade = {0.6f, 0.68f, 0.8f, 1};
     auto& stick = base.Self().Add<ui::Stick>();

@@ -68,7 +68,9 @@ void FingerDown(int finger, Vec2 point) { Post({Kind::FingerDown, finger, point}
 void FingerMove(int finger, Vec2 point) { Post({Kind::FingerMove, finger, point}); }
 void FingerUp(int finger) { Post({Kind::FingerUp, finger}); }
 void Scroll(Vec2 point, float notches) { Post({Kind::Scroll, 0, point, notches}); }
-void SetKey(std::string_view name, bool down) { Post({down ? Kind::KeyDown : Kind::KeyUp, 0, {}, 0, std::string(name)}); }
+void SetKey(std::string_view name, bool down) {
+    Post({down ? Kind::KeyDown : Kind::KeyUp, 0, {}, 0, std::string(name)});
+}
 void LoseFocus() { Post({Kind::LoseFocus}); }
 
 std::vector<DeviceEvent> BeginFrame() {

@@ -105,7 +105,9 @@ private:
 
 }  // namespace
 
-GlyphId FindGlyph(Face face, char32_t character) { return {face, FT_Get_Char_Index(PerGame<Fonts>()[face], character)}; }
+GlyphId FindGlyph(Face face, char32_t character) {
+    return {face, FT_Get_Char_Index(PerGame<Fonts>()[face], character)};
+}
 
 GlyphId FindIcon(const std::string& name) {
     Fonts& fonts = PerGame<Fonts>();

@@ -12,11 +12,12 @@ constexpr float kLineHeight = 1.18f;
 
 std::optional<Color> ParseColor(std::string_view name) {
     static const std::map<std::string_view, uint32_t> named{
-        {"red", 0xff4d42},    {"green", 0x55e062}, {"lime", 0x8cff4d},  {"blue", 0x55a8ff},  {"cyan", 0x4de8ff},
+        {"red", 0xff4d42},    {"green", 0x55e062},  {"lime", 0x8cff4d},  {"blue", 0x55a8ff},  {"cyan", 0x4de8ff},
         {"yellow", 0xffe14d}, {"orange", 0xffa52e}, {"white", 0xffffff}, {"black", 0x000000}, {"grey", 0xa0a8b4}};
     if (auto found = named.find(name); found != named.end()) return Rgb(found->second);
     uint32_t hex = 0;
-    if (!name.starts_with('#') || std::from_chars(name.data() + 1, name.data() + name.size(), hex, 16).ec != std::errc()) {
+    if (!name.starts_with('#') ||
+        std::from_chars(name.data() + 1, name.data() + name.size(), hex, 16).ec != std::errc()) {
         return {};
     }
     return name.size() == 9 ? Rgb(hex >> 8, (hex & 255) / 255.f) : Rgb(hex);

@@ -14,7 +14,7 @@ namespace engine::ui {
 
 namespace {
 
-constexpr float kDragThreshold = 18;   ///< units before a scroll view takes over
+constexpr float kDragThreshold = 18;    ///< units before a scroll view takes over
 constexpr float kScrollPerNotch = 140;  ///< units
 constexpr float kKeyLookSpeed = 550;    ///< units a second
 
@@ -152,7 +152,8 @@ private:
             case Kind::KeyDown: PressKey(event); break;
             case Kind::Scroll:
                 if (const Object* target = Snapshot().TargetAt(event.point)) {
-                    if (auto view = target->GetInParents<ScrollView>()) view->ScrollBy(-event.notches * kScrollPerNotch);
+                    if (auto view = target->GetInParents<ScrollView>())
+                        view->ScrollBy(-event.notches * kScrollPerNotch);
                 }
                 break;
             case Kind::LoseFocus: input::ReleaseAll(); break;

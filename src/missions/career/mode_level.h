@@ -27,7 +27,7 @@ struct ModeLevelData {
 
 /// Where the level tables are published.
 struct ModeDataManager {
-    static inline engine::Static<ModeLevelData> CareerModeData, BikeModeData;
+    static inline engine::Static<ModeLevelData> CareerModeData{ModeLevelData{}}, BikeModeData{ModeLevelData{}};
 };
 
 }  // namespace game

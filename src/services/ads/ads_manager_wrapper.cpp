@@ -78,12 +78,12 @@ bool AdsManagerWrapper::isInternetAvailable() {
 }
 
 void AdsManagerWrapper::OnAdRevenuePaidEvent(const std::string& adUnitId, const platform::AdInfo& ad) {
-    FbAnalytics::Instance().LogEvent("ad_impression", {{"ad_platform", "AppLovin"},
-                                                       {"ad_source", ad.networkName},
-                                                       {"ad_unit_name", adUnitId},
-                                                       {"ad_format", ad.format},
-                                                       {"value", ad.revenue},
-                                                       {"currency", "USD"}});
+    FbAnalytics::Instance()->LogEvent("ad_impression", {{"ad_platform", "AppLovin"},
+                                                        {"ad_source", ad.networkName},
+                                                        {"ad_unit_name", adUnitId},
+                                                        {"ad_format", ad.format},
+                                                        {"value", ad.revenue},
+                                                        {"currency", "USD"}});
     platform::AttributionAnalytics().Send("ad_revenue", {{"network", ad.networkName},
                                                          {"mediation_network", "AppLovin"},
                                                          {"revenue", ad.revenue},
@@ -105,7 +105,9 @@ void AdsManagerWrapper::PassToOlder(ByteBrewAdTypes type, const platform::AdInfo
     Log("Paid ad: " + ad.format);
 }
 
-bool IsVideoAvailable() { return AdsManagerWrapper::Instance && AdsManagerWrapper::Instance->IsRewardedVideoAvailable(); }
+bool IsVideoAvailable() {
+    return AdsManagerWrapper::Instance && AdsManagerWrapper::Instance->IsRewardedVideoAvailable();
+}
 
 bool OfferVideo(Component& owner, std::function<void()> onReward) {
     if (!IsVideoAvailable()) return false;

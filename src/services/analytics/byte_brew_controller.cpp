@@ -29,7 +29,8 @@ void ByteBrewController::LevelEnded() {
 void ByteBrewController::AdPaid(ByteBrewAdTypes type, const platform::AdInfo& ad) {
     ++adCounts[type];
     if (type == ByteBrewAdTypes::Banner) return;
-    EventParameters parameters{{"network_name", ad.networkName}, {"location", std::to_string(static_cast<int>(screen))}};
+    EventParameters parameters{{"network_name", ad.networkName},
+                               {"location", std::to_string(static_cast<int>(screen))}};
     SendForLevel("level_ad_detail", parameters);
     SendForLevel(type == ByteBrewAdTypes::Reward ? Tags::REWARDEDAD : Tags::INTERSTIALAD, parameters);
 }

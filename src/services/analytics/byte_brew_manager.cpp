@@ -12,7 +12,9 @@ using Tags = ByteBrewEventTags;
 
 std::string Level() { return std::to_string(DataSetter::Instance ? DataSetter::Instance->CurrentLevel : 0); }
 std::string Mode() { return DataSetter::Instance ? DataSetter::Instance->CurrentMode : ""; }
-std::string NameOf(ByteBrewAdTypes type) { return std::array{"Interstitial", "Reward", "Banner"}.at(static_cast<size_t>(type)); }
+std::string NameOf(ByteBrewAdTypes type) {
+    return std::array{"Interstitial", "Reward", "Banner"}.at(static_cast<size_t>(type));
+}
 bool InMainMenu() { return CurrentSceneIndex() == ApplicationManager::mainMenuSceneIndex; }
 
 EventParameters LevelParameters() {
@@ -68,7 +70,9 @@ void ByteBrewManager::ProgressionEvent(const char* status) {
     byteBrewEvent("progression", {{"status", status}, {Tags::ENVIRONMENT, Mode()}, {"stage", Level()}});
 }
 
-void ByteBrewManager::MainCS_CompleteEvent() { byteBrewEvent(Tags::Main_Cutscene, {{Tags::ENVIRONMENT, Tags::Main_Cutscene}}); }
+void ByteBrewManager::MainCS_CompleteEvent() {
+    byteBrewEvent(Tags::Main_Cutscene, {{Tags::ENVIRONMENT, Tags::Main_Cutscene}});
+}
 
 EventParameters ByteBrewManager::AdTotals() const {
     return {{"total_ads", std::to_string(interstialAds + rewardedAds)},

@@ -106,7 +106,8 @@ TEST_F(Interface, ASwipeComesToTheSameAtAnyFrameRate) {
 }
 
 TEST_F(Interface, TextWrapsShrinksAndKnowsItsLinks) {
-    auto& text = Square({500, 500}, 300).Add<ui::Text>("<link=terms>Terms</link>\n<color=red>of a long and winding use</color> 1<2", 120);
+    auto& text = Square({500, 500}, 300)
+                     .Add<ui::Text>("<link=terms>Terms</link>\n<color=red>of a long and winding use</color> 1<2", 120);
     text.align = {0, 1};
     EXPECT_THAT(ui::VisibleTexts(), testing::ElementsAre("Terms\nof a long and winding use 1<2"));
     EXPECT_EQ(text.LinkAt({370, 630}), "terms");
