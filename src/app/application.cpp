@@ -1,0 +1,104 @@
+#include "app/application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "content/scenes/scenes.h"
+#include "engine/core.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui.h"
+
+namespace app {
+using namespace engine;
+
+namespace {
+
+constexpr int kMouseFinger = -1;
+
+Vec2 PixelAt(Vec2 fractionFromTopLeft) { return Vec2(fractionFromTopLeft.x, 1 - fractionFromTopLeft.y) * ScreenSize(); }
+
+Vec2 MousePixel(Window& window, int x, int y) {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window.Handle(), &size.x, &size.y);
+    return PixelAt(Vec2(x, y) / Vec2(glm::max(size, 1)));
+}
+
+void Handle(const SDL_Event& event, Window& window) {
+    auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0x7fffffff); };
+    auto touch = [&] { return PixelAt({event.tfinger.x, event.tfinger.y}); };
+    switch (event.type) {
+        // SDL turns SIGINT and SIGTERM into this too.
+        case SDL_QUIT: return RequestQuit();
+        case SDL_FINGERDOWN: return input::FingerDown(finger(), touch());
+        case SDL_FINGERMOTION: return input::FingerMove(finger(), touch());
+        case SDL_FINGERUP: return input::FingerUp(finger());
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            return input::FingerDown(kMouseFinger, MousePixel(window, event.button.x, event.button.y));
+        case SDL_MOUSEMOTION:
+            if (!(event.motion.state & SDL_BUTTON_LMASK)) return;
+            return input::FingerMove(kMouseFinger, MousePixel(window, event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input::FingerUp(kMouseFinger);
+            return;
+        case SDL_MOUSEWHEEL:
+            return input::Scroll(MousePixel(window, event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!event.key.repeat) input::SetKey(SDL_GetKeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+            return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input::LoseFocus();
+            return;
+    }
+}
+
+}  // namespace
+
+Application::Application(GameOptions options, platform::Options device) : Game(std::move(options)) {
+    platform::Install(std::move(device));
+    content::RegisterScenes();
+    LoadScene(0);
+}
+
+void Display::Draw() {
+    ui::Paint(worldCanvases, screen);
+    renderer.Draw(worldCanvases, screen);
+}
+
+void Play(Application& game, Display& display) {
+    using Clock = std::chrono::steady_clock;
+    // Several of the game's timers count frames.
+    constexpr auto kShortestFrame = std::chrono::microseconds(16'666);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_StopTextInput();
+    auto last = Clock::now() - kShortestFrame;
+    while (!QuitRequested()) {
+        std::this_thread::sleep_until(last + kShortestFrame);
+        SetScreenSize(display.window.Size());
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, display.window);
+        auto now = Clock::now();
+        game.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count(), [&] { display.Draw(); });
+        display.window.Swap();
+        KeepScreenAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+}
+
+std::filesystem::path DefaultDataDir() {
+    std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", "alloy-city"), SDL_free);
+    if (!path) Warn("There is no folder to keep data in. Play goes on, but progress is not saved.");
+    return path ? path.get() : "";
+}
+
+glm::ivec2 ParseSize(const std::string& text) {
+    glm::ivec2 size;
+    char rest;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) != 2 || size != glm::clamp(size, 64, 8192)) {
+        throw std::invalid_argument("--size takes WIDTHxHEIGHT, each from 64 to 8192, such as 1280x720");
+    }
+    return size;
+}
+
+}  // namespace app
