@@ -1,0 +1,42 @@
+#include "playtest/bot.h"
+
+namespace playtest {
+
+void Play(Driver& driver, const std::string& goal) {
+    static const std::map<std::string, void (*)(Driver&)> kGoals = {};
+    auto found = kGoals.find(goal);
+    if (found == kGoals.end()) throw std::invalid_argument("unknown goal " + goal);
+    found->second(driver);
+}
+
+void PlayMonkey(Driver& driver, float seconds) {
+    // The longest stretch that rightly offers nothing to touch is a cutscene or the loading screen.
+    constexpr float kLongestIdle = 90;
+    RandomStream random(driver.options.seed + static_cast<uint64_t>(timing::Frame()));
+    auto isBarred = [](const std::string& name) {
+        return std::ranges::any_of(std::array{"Quit", "Exit", "Link"}, [&](auto word) { return name.find(word) != name.npos; });
+    };
+    std::vector<std::string> names;
+    auto findUsable = [&] {
+        names.clear();
+        for (auto& control : ui::VisibleControls()) {
+            if (control.usable && !isBarred(control.object->name)) names.push_back(control.object->name);
+        }
+        return !names.empty();
+    };
+    for (double end = driver.Time() + seconds; driver.Time() < end; driver.Wait(random.Range(0.05f, 0.7f))) {
+        driver.Await("anything to touch", findUsable, kLongestIdle);
+        const std::string& name = random.Pick(names);
+        if (random.Chance(0.25f)) driver.ReleaseAll();
+        if (random.Chance(0.4f)) driver.HoldIfUsable("Move", {random.Range(-1.f, 1.f), random.Range(-0.3f, 1.f)});
+        if (random.Chance(0.3f)) {
+            driver.HoldIfUsable(name, random.InsideCircle());
+        } else {
+            driver.Release(name);
+            driver.TapIfUsable(name);
+        }
+    }
+    driver.ReleaseAll();
+}
+
+}  // namespace playtest
