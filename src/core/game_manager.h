@@ -194,7 +194,7 @@ public:
     bool Dead = false, PlayerInvincible = false, HealthPickUpActive = false, isInRingFight = false;
     Ref<ui::Text> CoinsText, XpText;
     Ref<ui::Image> HealthFiller;
-    Ref<Object> coinsBox, HurtScreen, EnergyShield, HealthPickUpObject;
+    Ref<Object> coinsBox, HurtScreen, EnergyShield, BloodSpatter, HealthReviveParticles, HealthPickUpObject;
     Ref<Object> CoinsFlashText, XPFlashText, HealthUpTextFlash, EnergyUpTextFlash, RespectFlashText;
     ObjectList EffectOnDestroyTraFficCars;
     Ref<Object> DeathScreen, FailedScreen, PassedScreen, PauseScreen, QuestAbortScreen, PauseButton;

@@ -158,7 +158,8 @@ ObjectList Driver::Find(const std::string& className) const {
         return std::ranges::any_of(object.Components(), [&](auto& owned) {
             const Component& component = *owned;
             auto [entry, fresh] = known.try_emplace(&typeid(component));
-            return fresh ? entry->second = IsA(*entry->first, className) : entry->second;
+            if (fresh) entry->second = IsA(*entry->first, className);
+return entry->second;
         });
     });
 }
