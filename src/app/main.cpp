@@ -16,7 +16,9 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
 
     app::Display display({"Alloy City", app::ParseSize(size), fullscreen});
-    app::Application game({dataDir.empty() ? app::DefaultDataDir() : std::filesystem::path(dataDir), std::random_device()(), display.window.Size()}, {});
+    app::Application game({dataDir.empty() ? app::DefaultDataDir() : std::filesystem::path(dataDir),
+                           std::random_device()(), display.window.Size()},
+                          {});
     if (!engine::audio::OpenSoundCard()) engine::Warn("There is no sound card, so the game runs silent.");
     engine::audio::PrepareClipsAhead();
     app::Play(game, display);

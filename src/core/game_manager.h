@@ -250,6 +250,7 @@ private:
     Routine InteractableTour();
     void EndFirstPlayHints();
     void SkipShopTutorial();
+    void LeaveShopCutscene();
     Routine SwitchWorldOn();
     void CountPlayMinutes();
     void TurnDirectionArrows();
@@ -258,6 +259,9 @@ private:
 
     void CountDownToCall();
     void ActivateCallResume();
+    void HangUp();
+    static void RefillStamina(bool refills);
+    void SendMapQuestEvent(std::string_view suffix) const;
     void AgentLiveCallScreen();
     void DeactivateAgentLiveCallScreen();
     void InitializePreQuestData();
@@ -267,6 +271,8 @@ private:
     void ShowInstruction(const std::string& text);
     void InstantiateQuestCollectible(Object& lastEnemy);
     void EndFight(const std::string& verdict);
+    void HideDirectionArrows();
+    void CountRedirects();
     Routine Celebrate();
     void showAdOnQuestCelebrationStart();
     void InitializeNextQuest();

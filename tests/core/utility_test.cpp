@@ -1,11 +1,11 @@
+#include "content/sounds/scene_sound.h"
+#include "content/sounds/sounds.h"
 #include "core/sound/car_radio.h"
 #include "core/sound/sound_manager.h"
 #include "core/utility/pool.h"
 #include "core/utility/scene_helpers.h"
 #include "core/utility/singleton.h"
 #include "core/utility/tweener.h"
-#include "content/sounds/scene_sound.h"
-#include "content/sounds/sounds.h"
 #include "support/game_test.h"
 
 using namespace game;
@@ -31,7 +31,8 @@ TEST_F(Utility, TweenLandsOnItsFiftiethStepAndItsCallbackMayQueueAnother) {
 TEST_F(Utility, PoolReusesInTurnPastItsBudget) {
     auto handedOut = [](int budget) {
         int made = 0;
-        Ostrel::Pool pool("id", [&](Object& copy) { copy.name = std::to_string(made++); }, budget);
+        Ostrel::Pool pool(
+            "id", [&](Object& copy) { copy.name = std::to_string(made++); }, budget);
         std::string names;
         for (int i = 0; i < 7; ++i) names += pool.GetObject().name;
         return names;

@@ -21,7 +21,8 @@ playtest::Driver& Playthrough::Start(playtest::Options options) {
 }
 
 playtest::Driver& Playthrough::StartInCity(playtest::Options options, const std::function<void()>& prepare) {
-    patches.insert(patches.begin(), R"({"quest_Data": {"FirstCallTime": 100000}, "secretMode_Data": {"SecretModeTimer": 100000},
+    patches.insert(patches.begin(),
+                   R"({"quest_Data": {"FirstCallTime": 100000}, "secretMode_Data": {"SecretModeTimer": 100000},
         "gameplay_Data": {"Interactable_Tutorial_Show": false, "WeaponEquip_Tutorial_Show": false, "isFreePanelShow": false}})");
     Start(options).SkipTo(6);
     engine::prefs::SetInt("TutorialPlayed", 1);

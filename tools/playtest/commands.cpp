@@ -47,14 +47,22 @@ double Rounded(double value) { return std::round(value * 1000) / 1000; }
 Json ToJson(Vec3 v) { return {Rounded(v.x), Rounded(v.y), Rounded(v.z)}; }
 
 Json State(Driver& driver) {
-    Json state{{"scene", CurrentSceneIndex()}, {"time", Rounded(driver.Time())}, {"timeScale", timing::Scale()},
-               {"objects", LiveObjectCount()}, {"coins", prefs::GetInt("Coins")}, {"form", nullptr},
-               {"player", nullptr}, {"camera", nullptr}, {"goal", nullptr}};
+    Json state{{"scene", CurrentSceneIndex()},
+               {"time", Rounded(driver.Time())},
+               {"timeScale", timing::Scale()},
+               {"objects", LiveObjectCount()},
+               {"coins", prefs::GetInt("Coins")},
+               {"form", nullptr},
+               {"player", nullptr},
+               {"camera", nullptr},
+               {"goal", nullptr}};
     if (CurrentSceneIndex() < 0) state["scene"] = nullptr;
     if (auto form = driver.Form()) state["form"] = *form;
-    if (auto player = driver.Player()) state["player"] = {{"position", ToJson(player->Position())}, {"yaw", Rounded(player->Yaw())}};
+    if (auto player = driver.Player())
+        state["player"] = {{"position", ToJson(player->Position())}, {"yaw", Rounded(player->Yaw())}};
     if (auto camera = Camera::Current()) {
-        state["camera"] = {{"position", ToJson(camera->Self().Position())}, {"forward", ToJson(camera->Self().Forward())}};
+        state["camera"] = {{"position", ToJson(camera->Self().Position())},
+                           {"forward", ToJson(camera->Self().Forward())}};
     }
     if (auto goal = driver.Goal()) state["goal"] = ToJson(*goal);
     return state;
@@ -74,7 +82,10 @@ Json Screen() {
 Json Find(Driver& driver, const std::string& className) {
     Json objects = Json::array();
     for (auto& object : driver.Find(className)) {
-        objects.push_back({{"name", object->name}, {"tag", object->tag}, {"position", ToJson(object->Position())}, {"yaw", Rounded(object->Yaw())}});
+        objects.push_back({{"name", object->name},
+                           {"tag", object->tag},
+                           {"position", ToJson(object->Position())},
+                           {"yaw", Rounded(object->Yaw())}});
     }
     return {{"objects", objects}};
 }
@@ -102,8 +113,10 @@ Json Profile(Driver& driver, Words& words) {
     bool draw = !words.AtEnd();
     if (draw && words.Word() != "draw") throw std::invalid_argument("profile takes S and, to draw, the word draw");
     auto profile = driver.Measure(seconds, draw);
-    Json answer{{"medianMs", Rounded(profile.medianMs)}, {"p99Ms", Rounded(profile.p99Ms)},
-                {"maxMs", Rounded(profile.maxMs)}, {"residentMb", Rounded(profile.residentMb)}};
+    Json answer{{"medianMs", Rounded(profile.medianMs)},
+                {"p99Ms", Rounded(profile.p99Ms)},
+                {"maxMs", Rounded(profile.maxMs)},
+                {"residentMb", Rounded(profile.residentMb)}};
     if (draw) answer.update({{"triangles", profile.triangles}, {"drawCalls", profile.drawCalls}});
     return answer;
 }
@@ -155,7 +168,8 @@ Answer Execute(Driver& driver, const std::string& line) {
     } catch (const std::exception& error) {
         errors.push_back(error.what());
     }
-    if (auto faults = TakeFaults(); !faults.empty()) errors.push_back(fmt::format("{} faults, the first in {}", faults.size(), faults[0]));
+    if (auto faults = TakeFaults(); !faults.empty())
+        errors.push_back(fmt::format("{} faults, the first in {}", faults.size(), faults[0]));
     if (!errors.empty()) answer = {{"ok", false}, {"error", fmt::format("{}", fmt::join(errors, "; "))}};
     return {errors.empty(), answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }

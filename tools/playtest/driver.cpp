@@ -80,7 +80,8 @@ void Driver::Await(const std::string& what, const std::function<bool()>& conditi
         if (control.usable) usable.push_back(control.object->name);
     }
     throw std::runtime_error(fmt::format("waited in vain for {}; scene {} shows [{}] with the controls [{}]", what,
-                                         CurrentSceneIndex(), fmt::join(ui::VisibleTexts(), " | "), fmt::join(usable, ", ")));
+                                         CurrentSceneIndex(), fmt::join(ui::VisibleTexts(), " | "),
+                                         fmt::join(usable, ", ")));
 }
 
 void Driver::SkipTo(int scene) {
@@ -120,7 +121,8 @@ void Driver::Tap(const std::string& control) {
 }
 
 void Driver::TapWhenUsable(const std::string& control, float seconds) {
-    Await("the control " + control, [&] { return CanTap(control); }, seconds);
+    Await(
+        "the control " + control, [&] { return CanTap(control); }, seconds);
     Tap(control);
 }
 
@@ -159,7 +161,7 @@ ObjectList Driver::Find(const std::string& className) const {
             const Component& component = *owned;
             auto [entry, fresh] = known.try_emplace(&typeid(component));
             if (fresh) entry->second = IsA(*entry->first, className);
-return entry->second;
+            return entry->second;
         });
     });
 }

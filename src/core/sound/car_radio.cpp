@@ -20,8 +20,10 @@ void CarRadioScript::ButtonClicked(int type) {
 
 void CarRadioScript::PlaySong() {
     auto song = static_cast<size_t>(currentAudioClipIndex);
-    if (useTextSwitching && songText && song < songNames.size() && !songNames[song].empty()) songText->text = songNames[song];
-    if (useImageSwitching && songImage && song < songSprites.size() && songSprites[song]) songImage->sprite = songSprites[song];
+    if (useTextSwitching && songText && song < songNames.size() && !songNames[song].empty())
+        songText->text = songNames[song];
+    if (useImageSwitching && songImage && song < songSprites.size() && songSprites[song])
+        songImage->sprite = songSprites[song];
     if (SoundManager::Instance && song < clipsToPlay.size()) SoundManager::Instance->ChangeBGMusic(clipsToPlay[song]);
 }
 

@@ -49,8 +49,11 @@ void SoundManager::PlayVoiceOver(const AudioClipPtr& clip) {
 }
 
 void SoundManager::PlayDeathSound(const std::string& name) {
-    std::map<std::string, AudioClipPtr> cries{{"Tiger", TigerDeathSound}, {"Lion", LionDeathSound}, {"Hippo", HippoDeathSound},
-                                              {"Gorilla", GorillaDeathSound}, {"SimpleEnemy", DieSound}};
+    std::map<std::string, AudioClipPtr> cries{{"Tiger", TigerDeathSound},
+                                              {"Lion", LionDeathSound},
+                                              {"Hippo", HippoDeathSound},
+                                              {"Gorilla", GorillaDeathSound},
+                                              {"SimpleEnemy", DieSound}};
     PlayVoiceOver(cries[name]);
 }
 

@@ -51,6 +51,8 @@ void EnableEnviroment::OnSwitchOff() {
     if (go) go->Destroy();
 }
 
-void ColliderCheck::OnCollisionEnter(const Collision& collision) { Log("Truck COllided With " + collision.Other().name); }
+void ColliderCheck::OnCollisionEnter(const Collision& collision) {
+    Log("Truck COllided With " + collision.Other().name);
+}
 
 }  // namespace game
