@@ -17,5 +17,6 @@ MaterialPtr NightSky();
 /// The flat picture of the maps, north up; it reaches kMapHalf from the origin.
 TexturePtr MapPicture();
 inline constexpr float kMapHalf = 340;
+inline constexpr uint32_t kMapSea = 0x1F5A8C;
 
 }  // namespace content::city
