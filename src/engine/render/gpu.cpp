@@ -38,6 +38,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection, uModel, uToShadow;
 uniform vec4 uColor, uFogPlane;
+uniform vec2 uUvOffset;
 uniform vec3 uToSun, uSun, uSkyLight, uGroundLight;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -51,7 +52,7 @@ void main() {
     vColor.rgb *= textureLod(uMain, aUv, 0.0).rgb;
 #endif
 #ifdef TEXTURED
-    vUv = aUv;
+    vUv = aUv + uUvOffset;
 #endif
 #ifdef FOGGED
     vFog = dot(uFogPlane, world);
@@ -162,7 +163,7 @@ Program MakeProgram(unsigned features) {
     glUniform1i(at("uShadowMap"), 2);
     return {id,          at("uViewProjection"), at("uModel"),       at("uColor"),    at("uEmission"), at("uToSun"),
             at("uSun"),  at("uSkyLight"),       at("uGroundLight"), at("uFogPlane"), at("uFogColor"), at("uToShadow"),
-            at("uBlend")};
+            at("uUvOffset"), at("uBlend")};
 }
 
 MeshFacts Examine(const MeshPtr& mesh) {

@@ -204,6 +204,7 @@ const Program& Painter::Prepare(unsigned features, const Mat4& model, Color colo
 void Painter::Prepare(const Material& material, unsigned features, const Mat4& model, Color tint) {
     const Program& program = Prepare(features, model, material.color * tint);
     if (features & (kPalette | kTextured)) gpu.Bind(0, material.GetTexture());
+    glUniform2fv(program.uvOffset, 1, &material.uvOffset.x);
     if (features & kEmissive) {
         const Color emission = material.emission * tint;
         gpu.Bind(1, material.GetTexture(slots::Emission));
@@ -298,6 +299,7 @@ void Painter::DrawFlat(const DrawList& list, LayerMask layers, bool onScreen) {
         if (!onScreen && !(layers >> batch.layer & 1)) continue;
         const Program& program = Prepare(kBlended | (batch.texture ? kTextured : 0u));
         if (batch.texture) gpu.Bind(0, batch.texture);
+        glUniform2f(program.uvOffset, 0, 0);
         glUniform2f(program.blend, batch.texture && batch.texture->pixels.empty() ? 1 : 0, 1);
         if (onScreen && batch.clipped) {
             const glm::ivec2 corner(glm::round(batch.clip.min));

@@ -70,6 +70,7 @@ struct Material {
     Color color = kWhite;
     Color emission = kWhite;  ///< scales the emission texture
     bool twoSided = false;
+    Vec2 uvOffset;  ///< slides the textures
     std::map<std::string, TexturePtr> textures;
     std::map<std::string, float> floats;
     std::shared_ptr<const SkyLook> sky;  ///< for Shading::Sky
