@@ -17,7 +17,10 @@ void AddGroundAndBoundary(Object& city) {
         }
     }
     const auto fence = [&](Vec3 center, Vec3 size, float yaw) {
-        city.AddChild("Boundary", {}, Euler(0, yaw, 0)).SetLayer(layers::Boundary).SetTag("boundary").Add<BoxCollider>(size, center);
+        city.AddChild("Boundary", {}, Euler(0, yaw, 0))
+            .SetLayer(layers::Boundary)
+            .SetTag("boundary")
+            .Add<BoxCollider>(size, center);
     };
     for (int side = 0; side < 4; ++side) {
         fence({0, kCeiling / 2, kEdge - 1 + kThick / 2}, {kSpan, kCeiling + 2 * kThick, kThick}, 90.f * side);

@@ -24,19 +24,24 @@ struct Bay {
     }
     /// In the building's own colour.
     void Wall(Vec4 area, float shade) const {
-        Fill(area, [=](Vec2) { return Color(shade, shade, shade, 1); }, kBlack);
+        Fill(
+            area, [=](Vec2) { return Color(shade, shade, shade, 1); }, kBlack);
     }
     void Trim(Vec4 area, uint32_t hex) const {
-        Fill(area, [color = Rgb(hex, 0)](Vec2) { return color; }, kBlack);
+        Fill(
+            area, [color = Rgb(hex, 0)](Vec2) { return color; }, kBlack);
     }
     /// Glass that mirrors the sky, and takes that share of the building's colour.
     void Glass(Vec4 area, float tinted = 0) const {
         const float bright = random.Range(0.f, 0.25f);
-        const Color low = Lerp(Rgb(0x2c4a6e), Rgb(0x9aa6b4), tinted), high = Lerp(Rgb(0x86bfe8), Rgb(0xf0f6ff), tinted);
-        Fill(area, [=](Vec2 at) {
-            const float sheen = std::abs(at.x - at.y * 0.6f - 0.1f) < 0.13f ? 0.16f : 0;
-            return WithAlpha(Lerp(low, high, at.y * 0.5f + bright + sheen), tinted);
-        }, lamp);
+        const Color low = Lerp(Rgb(0x386090), Rgb(0xb4c0cc), tinted), high = Lerp(Rgb(0x9cd4f8), Rgb(0xf0f6ff), tinted);
+        Fill(
+            area,
+            [=](Vec2 at) {
+                const float sheen = std::abs(at.x - at.y * 0.6f - 0.1f) < 0.13f ? 0.16f : 0;
+                return WithAlpha(Lerp(low, high, at.y * 0.5f + bright + sheen), tinted);
+            },
+            lamp);
     }
 };
 
@@ -64,9 +69,12 @@ void PaintBay(Facade facade, const Bay& bay, int column) {
             bay.Glass({0.11f, 0.14f, column % 2 ? 0.55f : 0.89f, 0.69f});
             if (column % 2) bay.Glass({0.6f, 0.04f, 0.89f, 0.62f});
             const Color sign = Rgb(kSigns[bay.random.Range(0, 4)], 0);
-            bay.Fill({0.14f, 0.77f, 0.86f, 0.92f}, [=](Vec2) { return sign; }, sign * 0.8f);
+            bay.Fill(
+                {0.14f, 0.77f, 0.86f, 0.92f}, [=](Vec2) { return sign; }, sign * 0.8f);
             for (float x = 0.22f; x < 0.72f; x += 0.11f) {
-                bay.Fill({x, 0.815f, x + bay.random.Range(0.05f, 0.09f), 0.875f}, [](Vec2) { return Rgb(White, 0); }, kWhite);
+                bay.Fill(
+                    {x, 0.815f, x + bay.random.Range(0.05f, 0.09f), 0.875f}, [](Vec2) { return Rgb(White, 0); },
+                    kWhite);
             }
             break;
         }
@@ -112,13 +120,15 @@ MaterialPtr FacadeMaterial(Facade facade) {
     const std::string name = fmt::format("Facade {}", static_cast<int>(facade));
     return Cached(name, [&] {
         constexpr int kSize = kBays * kBayTexels;
-        const TexturePtr day = MakeTexture(name, kSize, kSize), night = MakeTexture(name + " lit", kSize, kSize, kBlack);
+        const TexturePtr day = MakeTexture(name, kSize, kSize),
+                         night = MakeTexture(name + " lit", kSize, kSize, kBlack);
         day->repeat = night->repeat = true;
         RandomStream random(11 + static_cast<int>(facade));
         for (int i = 0; i < kBays * kBays; ++i) {
             Bay bay{*day, *night, glm::ivec2(i % kBays, i / kBays) * kBayTexels, random};
             if (facade == Facade::Shop || random.Chance(0.42f)) {
-                bay.lamp = (random.Chance(0.8f) ? Color(0.95f, 0.66f, 0.16f, 1) : Color(0.5f, 0.66f, 0.62f, 1)) * random.Range(0.7f, 1.f);
+                bay.lamp = (random.Chance(0.8f) ? Color(0.95f, 0.66f, 0.16f, 1) : Color(0.5f, 0.66f, 0.62f, 1)) *
+                           random.Range(0.7f, 1.f);
             }
             PaintBay(facade, bay, i);
         }

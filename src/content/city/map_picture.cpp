@@ -10,12 +10,14 @@ constexpr float kTexel = 2 * kMapHalf / kSize;
 /// Paints a rectangle with rounded corners; its sides lie along the axes.
 void Stamp(Texture& picture, Vec3 center, Vec2 half, float rounding, Color color) {
     const Vec2 middle = (Vec2(center.x, center.z) + kMapHalf) / kTexel, reach = half / kTexel;
-    const glm::ivec2 from = glm::max(glm::ivec2(middle - reach) - 1, 0), to = glm::min(glm::ivec2(middle + reach) + 1, kSize - 1);
+    const glm::ivec2 from = glm::max(glm::ivec2(middle - reach) - 1, 0),
+                     to = glm::min(glm::ivec2(middle + reach) + 1, kSize - 1);
     const float radius = rounding / kTexel;
     const Pixel solid = ToPixel(color);
     for (int y = from.y; y <= to.y; ++y) {
         for (int x = from.x; x <= to.x; ++x) {
-            const float outX = std::abs(x + 0.5f - middle.x) - reach.x + radius, outY = std::abs(y + 0.5f - middle.y) - reach.y + radius;
+            const float outX = std::abs(x + 0.5f - middle.x) - reach.x + radius,
+                        outY = std::abs(y + 0.5f - middle.y) - reach.y + radius;
             const float cover = radius + 0.5f - (outX > 0 && outY > 0 ? std::hypot(outX, outY) : std::max(outX, outY));
             Pixel& pixel = picture.At(x, y);
             if (cover > 0) pixel = cover >= 1 ? solid : ToPixel(Lerp(Color(pixel) / 255.f, color, cover));
@@ -55,7 +57,8 @@ TexturePtr MapPicture() {
         for (const Block& block : CityPlan().blocks) {
             const int district = static_cast<int>(block.district);
             Stamp(*picture, block.position, Vec2(kBlockHalf), 4, Rgb(kLots[district]));
-            for (const Structure& structure : block.structures) StampStructure(*picture, structure, Rgb(kBuildings[district]));
+            for (const Structure& structure : block.structures)
+                StampStructure(*picture, structure, Rgb(kBuildings[district]));
         }
         Stamp(*picture, {}, Vec2(20), 20, Rgb(0xD2C8B4));
         return picture;

@@ -244,9 +244,9 @@ Plan MakePlan() {
             block.open = letter == '*' || std::islower(letter);
             if (letter != '*') block.district = static_cast<District>(kLetters.find(std::toupper(letter)));
             // Clearings open toward the middle of the city, or onto the sea in the harbour.
-            if (block.open) {
+            if (std::islower(letter)) {
                 block.yaw = block.district == District::Harbour ? 180 : std::round(YawOf(-block.position) / 90) * 90;
-            } else if (block.district != District::OldTown && block.district != District::Park) {
+            } else if (!block.open && block.district != District::OldTown && block.district != District::Park) {
                 block.yaw = 90.f * ((column * 3 + row + 12) % 4);
             }
             BlockPlanner(plan, block, column, row).Run();

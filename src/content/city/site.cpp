@@ -42,7 +42,8 @@ Shape Circle(float radius, Paint paint, int sides, float inner) {
     std::vector<Vec3> rim;
     for (int i = 0; i < sides; ++i) {
         rim.push_back(out(i) * radius);
-        if (inner > 0) circle.AddFace({out(i) * inner, out(i) * radius, out(i + 1) * radius, out(i + 1) * inner}, paint);
+        if (inner > 0)
+            circle.AddFace({out(i) * inner, out(i) * radius, out(i + 1) * radius, out(i + 1) * inner}, paint);
     }
     if (inner <= 0) circle.AddFace(rim, paint);
     return circle;
@@ -74,7 +75,8 @@ void Site::AddLightPool(Vec3 center, float radius) {
     const Vec3 middle = spot.At(center) + kUp * 0.1f;
     pools.vertices.push_back({middle, kUp, {}});
     for (uint32_t i = 0; i < kSides; ++i) {
-        pools.vertices.push_back({middle + Euler(0, 360.f * i / kSides, 0) * kForward * radius, kUp, {}, {255, 255, 255, 0}});
+        pools.vertices.push_back(
+            {middle + Euler(0, 360.f * i / kSides, 0) * kForward * radius, kUp, {}, {255, 255, 255, 0}});
         pools.indices.insert(pools.indices.end(), {first, first + 1 + i, first + 1 + (i + 1) % kSides});
     }
 }

@@ -27,7 +27,7 @@ MeshPtr BallMesh() {
         const auto face = [&](Vec3 a, Vec3 b, Vec3 c) {
             if (Dot(Cross(b - a, c - a), a) < 0) std::swap(b, c);
             const float shade = 0.93f + 0.07f * Normalize(a + b + c).y;
-            ball.AddFace({a, b, c}, Color(1, shade, shade, 1) * Color(0.5f + shade / 2, 1, 1, 1));
+            ball.AddFace({a, b, c}, Color(shade, shade, shade, 1));
         };
         for (int step = 0; step < 10; ++step) {
             face(corner(step), corner(step + 1), corner(step + 2));

@@ -124,7 +124,7 @@ void main() {
 #else
 #ifdef FOGGED
     float haze = clamp(vFog, 0.0, 1.0);
-    color.rgb = mix(min(color.rgb, 1.0), uFogColor, haze * (1.5 - 0.5 * haze));
+    color.rgb = mix(min(color.rgb, 1.0), uFogColor, haze * (0.55 + 0.45 * haze));
 #endif
     pixel = vec4(color.rgb, 1.0);
 #endif
@@ -161,9 +161,20 @@ Program MakeProgram(unsigned features) {
     glUseProgram(id);
     glUniform1i(at("uGlow"), 1);
     glUniform1i(at("uShadowMap"), 2);
-    return {id,          at("uViewProjection"), at("uModel"),       at("uColor"),    at("uEmission"), at("uToSun"),
-            at("uSun"),  at("uSkyLight"),       at("uGroundLight"), at("uFogPlane"), at("uFogColor"), at("uToShadow"),
-            at("uUvOffset"), at("uBlend")};
+    return {id,
+            at("uViewProjection"),
+            at("uModel"),
+            at("uColor"),
+            at("uEmission"),
+            at("uToSun"),
+            at("uSun"),
+            at("uSkyLight"),
+            at("uGroundLight"),
+            at("uFogPlane"),
+            at("uFogColor"),
+            at("uToShadow"),
+            at("uUvOffset"),
+            at("uBlend")};
 }
 
 MeshFacts Examine(const MeshPtr& mesh) {

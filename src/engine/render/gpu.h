@@ -25,8 +25,8 @@ enum Feature : unsigned {
 
 struct Program {
     GLuint id = 0;
-    GLint viewProjection, model, color, emission, toSun, sun, skyLight, groundLight, fogPlane, fogColor, toShadow, uvOffset,
-        blend;
+    GLint viewProjection, model, color, emission, toSun, sun, skyLight, groundLight, fogPlane, fogColor, toShadow,
+        uvOffset, blend;
     int pass = -1;  ///< the last pass whose shared values it was given
 };
 

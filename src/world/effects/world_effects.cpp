@@ -82,7 +82,7 @@ void DestroyByTimeExtended::OnSwitchOn() {
 }
 
 void DestroyByTimeExtended::Changematerial() {
-    //BOT
+    // BOT
 }
 
 void DestroyByTimeExtended::GetRobotPartsTransform() {
