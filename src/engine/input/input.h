@@ -17,6 +17,8 @@ float Axis(std::string_view name);
 void ReleaseAll();
 /// The class-wide release event, which ReleaseAll raises for controls that latch a state of their own.
 inline Event<> OnReleaseAll;
+/// The window went to the background.
+inline Event<> OnFocusLost;
 
 /// What a control writes from its Feed step. It holds for this frame.
 void HoldButton(std::string_view name);

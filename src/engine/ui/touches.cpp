@@ -156,7 +156,7 @@ private:
                         view->ScrollBy(-event.notches * kScrollPerNotch);
                 }
                 break;
-            case Kind::LoseFocus: input::ReleaseAll(); break;
+            case Kind::LoseFocus: input::ReleaseAll(); input::OnFocusLost.Raise(); break;
         }
     }
 
