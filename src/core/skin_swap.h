@@ -5,9 +5,11 @@
 namespace game {
 
 /// Gives shared material i texture i, which changes every model that uses it.
-inline void SwapTextures(const std::vector<engine::MaterialPtr>& materials, const std::vector<engine::TexturePtr>& textures) {
+inline void SwapTextures(const std::vector<engine::MaterialPtr>& materials,
+                         const std::vector<engine::TexturePtr>& textures) {
     for (size_t i = 0; i < materials.size(); ++i) {
-        for (auto slot : {"_MainTex", "_EmissionMap", "_DetailAlbedoMap"}) materials[i]->SetTexture(slot, textures.at(i));
+        for (auto slot : {"_MainTex", "_EmissionMap", "_DetailAlbedoMap"})
+            materials[i]->SetTexture(slot, textures.at(i));
     }
 }
 

@@ -156,7 +156,10 @@ private:
                         view->ScrollBy(-event.notches * kScrollPerNotch);
                 }
                 break;
-            case Kind::LoseFocus: input::ReleaseAll(); input::OnFocusLost.Raise(); break;
+            case Kind::LoseFocus:
+                input::ReleaseAll();
+                input::OnFocusLost.Raise();
+                break;
         }
     }
 

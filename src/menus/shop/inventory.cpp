@@ -100,7 +100,8 @@ int InventoryItem::CheckhowManayItemsUnlocked() const {
 }
 
 void InventoryItem::SetCurrentRobotPref() const {
-    if (inventoryManager->currentSelectedCategory->Category == InventoryCategory::Robot) prefs::SetString("CurrentRobot", ItemID);
+    if (inventoryManager->currentSelectedCategory->Category == InventoryCategory::Robot)
+        prefs::SetString("CurrentRobot", ItemID);
 }
 
 void InventoryItemContainer::EnableSelectedItemSprite(const InventoryItem& item) const {

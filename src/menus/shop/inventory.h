@@ -11,7 +11,21 @@ class Animator;
 
 namespace game {
 
-enum class InventoryCategory { Melee, Pistol, Rifle, ShotGun, SMG, Robot, Vehicle, Dragon, Horse, Eagle, Snake, Tiger, None };
+enum class InventoryCategory {
+    Melee,
+    Pistol,
+    Rifle,
+    ShotGun,
+    SMG,
+    Robot,
+    Vehicle,
+    Dragon,
+    Horse,
+    Eagle,
+    Snake,
+    Tiger,
+    None
+};
 /// Also a preference key.
 std::string NameOf(InventoryCategory category);
 enum class CharacterType { Robot, Vehicle, Dragon, Snake, Horse, Eagle, Tiger };

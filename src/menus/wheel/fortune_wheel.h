@@ -16,9 +16,9 @@ public:
 
     std::vector<int> prizes = std::vector<int>(8);
     AudioClipPtr tingSound;
-    int speedMultiplier = 5;                    ///< whole turns added to every spin
-    int duration = 5;                           ///< seconds
-    std::array<ui::Sprite, 2> illuminatiDots;   ///< off, on
+    int speedMultiplier = 5;                     ///< whole turns added to every spin
+    int duration = 5;                            ///< seconds
+    std::array<ui::Sprite, 2> illuminatiDots;    ///< off, on
     std::function<float(float)> animationCurve;  ///< the turn's progress over its time
 
     static std::string GetValueFormated(int value);

@@ -15,7 +15,9 @@ namespace game::Brindmoor {
 
 namespace {
 
-int64_t CalendarSeconds() { return std::chrono::floor<std::chrono::seconds>(platform::Now()).time_since_epoch().count(); }
+int64_t CalendarSeconds() {
+    return std::chrono::floor<std::chrono::seconds>(platform::Now()).time_since_epoch().count();
+}
 
 void AwardSkin(const std::string& stem, int items, int owned, int equipped) {
     prefs::SetInt(fmt::format("{}{}Unlocked", stem, owned), 1);
@@ -81,7 +83,8 @@ void TimerForSpin::OnSwitchOn() {
 
 void TimerForSpin::OnFrame() {
     int64_t remainingTime = std::chrono::seconds(nextFreeTurn).count() - (CalendarSeconds() - timeStamp);
-    timerText->text = fmt::format("Next Free Spin: {}:{:02}:{:02}", remainingTime / 3600 % 24, remainingTime / 60 % 60, remainingTime % 60);
+    timerText->text = fmt::format("Next Free Spin: {}:{:02}:{:02}", remainingTime / 3600 % 24, remainingTime / 60 % 60,
+                                  remainingTime % 60);
     if (remainingTime <= 0) ActivateFreeSpin();
 }
 
@@ -99,15 +102,18 @@ void RewardScript::OnSwitchOn() {
             AwardSkin("Robot", 6, 4, 4);
             return ChangeRobotSkin();
         case 2:
-            RewardText->text = " <color=#FFFFFF> Congartulation! Car's New Skin </color><color=#FFFB00> Unlocked </color>";
+            RewardText->text =
+                " <color=#FFFFFF> Congartulation! Car's New Skin </color><color=#FFFB00> Unlocked </color>";
             AwardSkin("Vehicle", 6, 4, 4);
             return ChangeCarSkin();
         case 4:
-            RewardText->text = " <color=#FFFFFF> Congartulation! Tiger's New Skin </color><color=#FFFB00> Unlocked </color>";
+            RewardText->text =
+                " <color=#FFFFFF> Congartulation! Tiger's New Skin </color><color=#FFFB00> Unlocked </color>";
             AwardSkin("Tiger", 3, 3, 2);
             return ChangeTigerSkin();
         case 6:
-            RewardText->text = " <color=#FFFFFF> Congartulation! SMG New Skin </color><color=#FFFB00> Unlocked </color>";
+            RewardText->text =
+                " <color=#FFFFFF> Congartulation! SMG New Skin </color><color=#FFFB00> Unlocked </color>";
             AwardSkin("SMG", 3, 3, 3);
             if (GameManager::Instance) GameManager::Instance->ActivateGun(3);
             return ChangeGunSkin();

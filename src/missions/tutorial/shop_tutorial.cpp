@@ -58,7 +58,9 @@ void InventoryTutorialUIManager::DialogContinue() {
     InventoryTutorialShopButton->SetActive(true);
 }
 
-void InventoryTutorialUIManager::PlayTutorialUIVoiceOver(const AudioClipPtr& audioClip) { Say(TutorialAudioSource, audioClip); }
+void InventoryTutorialUIManager::PlayTutorialUIVoiceOver(const AudioClipPtr& audioClip) {
+    Say(TutorialAudioSource, audioClip);
+}
 
 void InventoryTutorialManager::OnSwitchOn() { TotalCoinsText->text = std::to_string(prefs::GetInt("Coins")); }
 
@@ -66,7 +68,8 @@ void InventoryTutorialManager::OnStart() {
     BeginStep(*CategoryMasking, SelectCategoryClip, "Tutorial Category", "Press Button to select Category");
 }
 
-void InventoryTutorialManager::BeginStep(Object& mask, const AudioClipPtr& voice, const char* header, const char* description) {
+void InventoryTutorialManager::BeginStep(Object& mask, const AudioClipPtr& voice, const char* header,
+                                         const char* description) {
     DisableAllMasking();
     mask.SetActive(true);
     PlayTutorialVoiceOver(voice);
@@ -117,6 +120,8 @@ Routine InventoryTutorialManager::LeadBack() {
     BeginStep(*backButtonMasking, GobackClip, "Back", "Press Button to go back to Gameplay");
 }
 
-void InventoryTutorialManager::PlayTutorialVoiceOver(const AudioClipPtr& audioClip) { Say(TutorialAudioSource, audioClip); }
+void InventoryTutorialManager::PlayTutorialVoiceOver(const AudioClipPtr& audioClip) {
+    Say(TutorialAudioSource, audioClip);
+}
 
 }  // namespace game

@@ -24,7 +24,8 @@ void TutorialMaskScript::EnableMask(TutorialMaskUIObject& maskObject, bool enabl
     for (const Ref<ui::Button>& button : {maskObject.maskClickButton, maskObject.Self().Get<ui::Button>()}) {
         if (button) button->onClick.Subscribe(*this, &TutorialMaskScript::DisableMask);
     }
-    if (auto toggle = maskObject.Self().Get<ui::Toggle>()) toggle->onChanged.Subscribe(*this, [this](bool) { DisableMask(); });
+    if (auto toggle = maskObject.Self().Get<ui::Toggle>())
+        toggle->onChanged.Subscribe(*this, [this](bool) { DisableMask(); });
     if (messageText) {
         messageText->text = msg;
         messageText->Self().SetActive(showMessageText);

@@ -48,7 +48,8 @@ void SetPanelPositions_JOQ_MidRect::HideBanner() {
 }
 
 void ChangeButtonColorText::OnSwitchOn() {
-    int look = isShop ? Config().shop_Data.ShopRvButtonColor : Config().mainCutscene_Data.DirectADButtonColorInCutscenes;
+    int look =
+        isShop ? Config().shop_Data.ShopRvButtonColor : Config().mainCutscene_Data.DirectADButtonColorInCutscenes;
     Button->sprite = LookOf(ColourSprites, look);
     icon->sprite = LookOf(IconSprites, look);
     if (isShop) Adicon->sprite = LookOf(AdIconSprites, look);
