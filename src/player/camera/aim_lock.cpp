@@ -18,10 +18,12 @@ void AimLockController::ChangePlayerStats(PlayerMode playerMode, bool isEnvObj) 
     auto pick = [&](const auto& forms) {
         for (auto& form : forms) {
             if (form.PlayerMode != playerMode) continue;
-            PointAt({playerMode, form.Player, form.PlayerCamera, form.normalCrossHair, form.lockedCrossHair, form.RayPoint});
+            PointAt({playerMode, form.Player, form.PlayerCamera, form.normalCrossHair, form.lockedCrossHair,
+                     form.RayPoint});
         }
     };
-    isTutorial ? pick(PlayerTransformationInstance->playerTransformations) : pick(GameManager::Instance->playerTransformations);
+    isTutorial ? pick(PlayerTransformationInstance->playerTransformations)
+               : pick(GameManager::Instance->playerTransformations);
 }
 
 void AimLockController::PointAt(const _PlayerTransformation& form) {
@@ -79,9 +81,11 @@ void AimLockController::EnableLockedCrossHair(bool enable, Ref<Object> lockTarge
     ChangeLockColor(enable ? Color(1, 0, 0, 1) : kWhite);
     if (!enable) CurrentLockedTarget = nullptr;
     if (lockTarget) {
-        bool raised = lockTarget->HasTag(tags::Enemy) || lockTarget->HasTag(tags::NPC) || lockTarget->HasTag(tags::TrafficCar);
+        bool raised =
+            lockTarget->HasTag(tags::Enemy) || lockTarget->HasTag(tags::NPC) || lockTarget->HasTag(tags::TrafficCar);
         float yOffset = raised ? AimYOffset : 0;
-        SetRectPositionBasedOnWorldObject(*lockedCrossHair, lockTarget->Position() + kUp * yOffset, *currentPlayerCamera);
+        SetRectPositionBasedOnWorldObject(*lockedCrossHair, lockTarget->Position() + kUp * yOffset,
+                                          *currentPlayerCamera);
         lastLockPixel = ui::ScreenRect(lockedCrossHair->Self()).Center();
         sinceLock = 0;
     } else {

@@ -3,7 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "kits/virtual_camera.h"
+#include "kits/cameras/virtual_camera.h"
 #include "player/camera/aim_lock.h"
 #include "player/robot/character_input.h"
 
@@ -21,7 +21,7 @@ Vec3 SphericalLerp(Vec3 from, Vec3 to, float t) {
 
 }  // namespace
 
-void cinemachineCheckState::OnCreate() { brain = Self().Get<kits::CameraBrain>(); }
+void cinemachineCheckState::OnCreate() { brain = Self().Get<kits::CameraRig>(); }
 
 void cinemachineCheckState::OnFrame() {
     if (brain->IsBlending()) {
@@ -54,7 +54,8 @@ void FlightView::OnPhysicsStep() {
     }
     float step = timing::Delta();
     Self().LookAt(Target->Position() + Target->Forward() * CameraDistanceVector.x);
-    positionTargetUp = Lerp(positionTargetUp, Target->Up() * CameraDistanceVector.y - Target->Forward(), step * TurnSpeed);
+    positionTargetUp =
+        Lerp(positionTargetUp, Target->Up() * CameraDistanceVector.y - Target->Forward(), step * TurnSpeed);
     Vec3 position = Self().Position();
     Self().SetPosition(Lerp(position, desired(), step * Distance(position, desired()) * FollowSpeed));
 }

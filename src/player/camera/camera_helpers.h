@@ -4,7 +4,7 @@
 #include "player/camera/robot_camera.h"
 
 namespace kits {
-class CameraBrain;
+class CameraRig;
 }
 
 namespace game {
@@ -20,7 +20,7 @@ private:
     void OnFrame() override;
     void Delay();
 
-    Ref<kits::CameraBrain> brain;
+    Ref<kits::CameraRig> brain;
     bool wasBlendingLastFrame = false;
 };
 

@@ -126,7 +126,8 @@ Vec3 RobotCameraController::AvoidObstacles(Vec3 direction) {
 
     if (auto ceiling = physics::SphereCast({currentTargetPos, kUp}, checkHeightRadius, cullingHeight + kClearance,
                                            {cullingLayer, false})) {
-        cullingHeight = Lerp(height, cullingHeight, (ceiling->distance - kClearance - height) / (cullingHeight - height));
+        cullingHeight =
+            Lerp(height, cullingHeight, (ceiling->distance - kClearance - height) / (cullingHeight - height));
     }
     RayHit hit;
     if (CullingRayCast(desired_cPos, desired, hit, distance + kClearance, cullingLayer)) {

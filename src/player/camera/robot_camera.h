@@ -48,9 +48,9 @@ public:
     Vec3 rotationOffset;
     float xMouseSensitivity = 3, yMouseSensitivity = 3;  ///< degrees a physics step
     float yMinLimit = -40, yMaxLimit = 80;
-    float resetTme = 1;                                        ///< seconds without input before it swings back
+    float resetTme = 1;                                       ///< seconds without input before it swings back
     float autoRotateSpeed = 0.02f, normalSmoothRotation = 5;  ///< shares of the remaining turn, each frame
-    bool lockCamera = false;                                   ///< it follows the robot's facing
+    bool lockCamera = false;                                  ///< it follows the robot's facing
     bool debugLock = false;
 
     void Init();

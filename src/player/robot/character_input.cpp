@@ -80,8 +80,9 @@ bool HandleGamePlayButtons::AimsAtRopeTarget() const {
     if (!AimLockController::instance || !AimLockController::instance->currentPlayerCamera) return false;
     Ray ray = AimLockController::instance->GetRayFromPlayerCamera();
     auto hit = physics::Raycast(ray, maxDisance, {ropeLayerMask, false});
-    return hit && std::ranges::count(std::array{tags::Buildings, tags::TrafficCar, tags::Police, tags::Enemy, tags::NPC},
-                                     hit->collider->Self().tag);
+    return hit &&
+           std::ranges::count(std::array{tags::Buildings, tags::TrafficCar, tags::Police, tags::Enemy, tags::NPC},
+                              hit->collider->Self().tag);
 }
 
 }  // namespace game::Ostrel

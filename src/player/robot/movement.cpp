@@ -1,10 +1,10 @@
 #include "player/robot/movement.h"
 
+#include "core/config/byte_brew_config.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/tween.h"
 #include "player/robot/event_manager.h"
 #include "player/robot/stamina.h"
-#include "services/remote_config.h"
 
 namespace game {
 
@@ -64,9 +64,9 @@ void CheckGrounded::UpdateAnimator() {
 
 void FreeMovementAbility::OnCreate() {
     scene = CurrentSceneName();
-    if (!byteBrewConfig::instance) return;
-    sprintMultiplier = byteBrewConfig::instance->gameplay_Data.PlayerRunSpeed;
-    freeMoveMultiplier = byteBrewConfig::instance->gameplay_Data.PlayerWalkSpeed;
+    if (!byteBrewConfig::Instance) return;
+    sprintMultiplier = byteBrewConfig::Instance->gameplay_Data.PlayerRunSpeed;
+    freeMoveMultiplier = byteBrewConfig::Instance->gameplay_Data.PlayerWalkSpeed;
 }
 
 void FreeMovementAbility::FixedUpdateSteps() {
@@ -98,7 +98,9 @@ bool FreeMovementAbility::CanMove() const {
 void FreeMovementAbility::OnAnimatorMoveStep() {
     bool moves = CanMove(), sprints = moveAmount > 1;
     if (moves) {
-        FollowRootMotion(Hub(), Hub().isTornadoActive ? tornadoMovement : sprints ? sprintMultiplier : freeMoveMultiplier);
+        FollowRootMotion(Hub(), Hub().isTornadoActive ? tornadoMovement
+                                : sprints             ? sprintMultiplier
+                                                      : freeMoveMultiplier);
     }
     sprintParticles->SetActive(moves && sprints);
 }
@@ -222,7 +224,8 @@ void FlyingAbility::FixedUpdateSteps() {
         SetFlying(!isFlying);
     }
     if (isFlying && !Hub().customAction) {
-        RobotBody().SetVelocity(Pressed().freeMoveDirection * flyingMovementSpeed + kUp * Pressed().upDown * upDownSpeed);
+        RobotBody().SetVelocity(Pressed().freeMoveDirection * flyingMovementSpeed +
+                                kUp * Pressed().upDown * upDownSpeed);
     }
     Hub().isFlying = isFlying;
 }

@@ -1,6 +1,6 @@
 #include "player/robot/rope_climbing.h"
 
-#include "core/tweener.h"
+#include "core/utility/tweener.h"
 #include "engine/audio/audio.h"
 #include "player/camera/aim_lock.h"
 #include "player/health.h"
@@ -27,7 +27,8 @@ void ClimbingSensors::CheckWall(bool& hasWall, bool& shouldClimbToTop) {
         return;
     }
     auto sees = [&](Object& from) {
-        return physics::Raycast({from.Position(), playerTransform->Forward()}, RaycastLength, {HookLayerMask}).has_value();
+        return physics::Raycast({from.Position(), playerTransform->Forward()}, RaycastLength, {HookLayerMask})
+            .has_value();
     };
     bool top = sees(*TopPoint), bottom = sees(*BottomPoint);
     shouldClimbToTop = bottom && !top;

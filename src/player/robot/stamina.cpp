@@ -1,5 +1,6 @@
 #include "player/robot/stamina.h"
 
+#include "core/config/byte_brew_config.h"
 #include "core/game_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -7,9 +8,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
 #include "player/robot/movement.h"
-#include "services/ads_manager.h"
-#include "services/analytics.h"
-#include "services/remote_config.h"
+#include "services/ads/ads_manager_wrapper.h"
+#include "services/analytics/byte_brew_manager.h"
 
 namespace game {
 
@@ -32,8 +32,8 @@ void PlayerStamina::OnCreate() {
 
 void PlayerStamina::OnStart() {
     movementAbility->isSprintingEvent.Subscribe(*this, &PlayerStamina::IsSprinting);
-    if (byteBrewConfig::instance) {
-        auto& remote = byteBrewConfig::instance->stamina_Data;
+    if (byteBrewConfig::Instance) {
+        auto& remote = byteBrewConfig::Instance->stamina_Data;
         maxStamina = remote.maxStamina;
         staminaReductionRate = remote.staminaReductionRate;
         staminaRefillRate = remote.staminaRefillRate;
@@ -73,13 +73,15 @@ void PlayerStamina::Drain() {
         if (++aboveLowThresholdStaminaCount < tries) return;
         aboveLowThresholdStaminaCount = 0;
     }
-    TweenDelay(*this, 2, [this] { ShowWatchRewardedPrompt(); }, true);
+    TweenDelay(
+        *this, 2, [this] { ShowWatchRewardedPrompt(); }, true);
 }
 
 void PlayerStamina::Refill() {
     elapsedTime += timing::Delta();
     if (elapsedTime <= timeBeforeStartingRefill) return;
-    currentStamina += timing::Delta() * (currentStamina < lowStaminaThreshold ? lowStaminaRefillMultiplier : staminaRefillRate);
+    currentStamina +=
+        timing::Delta() * (currentStamina < lowStaminaThreshold ? lowStaminaRefillMultiplier : staminaRefillRate);
     if (canSprint() || currentStamina >= lowStaminaThreshold) isStaminaDown = false;
 }
 
@@ -95,7 +97,7 @@ void PlayerStamina::ShowStaminaPromptIfLowOnStaminaForQuest() {
 }
 
 void PlayerStamina::ShowWatchRewardedPrompt() {
-    if (ByteBrewManager::instance) ByteBrewManager::instance->AnalyticEvent("RESTORE_STAMINA_POPUP_SHOWN");
+    if (ByteBrewManager::Instance) ByteBrewManager::Instance->AnalyticEvent("RESTORE_STAMINA_POPUP_SHOWN");
     timing::SetScale(0);
     StaminaDownPopup->SetActive(true);
     ShowGameInterface();

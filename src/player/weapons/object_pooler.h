@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "core/pool.h"
 #include "core/prelude.h"
+#include "core/utility/pool.h"
 
 namespace game::Ostrel {
 

@@ -40,7 +40,8 @@ void RpgProjectile::OnTriggerEnter(Collider& other) {
     hasCollided = true;
     if (other.HasTag(tags::Player)) return;
     DamageArea(Self().Position(), radius, blastLayers, damage, true);
-    if (hasImpact) ObjectPoolerHandler::objectPooler().GetObject(impact)->SetPosition(Self().Position()).SetActive(true);
+    if (hasImpact)
+        ObjectPoolerHandler::objectPooler().GetObject(impact)->SetPosition(Self().Position()).SetActive(true);
     Self().SetActive(false);
 }
 

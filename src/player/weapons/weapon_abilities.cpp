@@ -13,7 +13,9 @@ void WeaponAbility::InitAbility(RobotController& hub) {
     EventManager::onEquipWeaponEvent.Subscribe(*this, &WeaponAbility::OnEquipWeapon);
 }
 
-void WeaponAbility::OnSwitchOn() { EventManager::showHideWeaponEvent.Subscribe(*this, &WeaponAbility::OnShowHideWeapon); }
+void WeaponAbility::OnSwitchOn() {
+    EventManager::showHideWeaponEvent.Subscribe(*this, &WeaponAbility::OnShowHideWeapon);
+}
 void WeaponAbility::OnSwitchOff() { EventManager::showHideWeaponEvent.Unsubscribe(*this); }
 
 void WeaponAbility::FixedUpdateSteps() {
@@ -34,7 +36,8 @@ void CombatAbility::UpdateAnimator() {
 }
 
 void CombatAbility::EnableDiableHitbox(bool on, BodyPart part) {
-    std::array{leftLegHitBox, rightLegHitBox, leftHandHitBox, rightHandHitBox}[static_cast<int>(part)]->EnableHitbox(on);
+    std::array{leftLegHitBox, rightLegHitBox, leftHandHitBox, rightHandHitBox}[static_cast<int>(part)]->EnableHitbox(
+        on);
 }
 
 void CombatAbility::OnDead() {
