@@ -278,9 +278,12 @@ void Simulation::StopAtWalls(Solid& solid) {
     btTransform pose = solid.rigid.getWorldTransform();
     Vec3 start = solid.position + solid.rotation * solid.center;
     Vec3 motion = FromBullet(pose.getOrigin()) - start;
-    float radius = probe.geometry.InnerRadius() * 0.8f, length = Length(motion);
-    if (length < radius) return;
-    auto hits = Cast({probe.geometry.center, {}, {}, radius}, motion / length, length, true,
+    float length = Length(motion);
+    if (length < probe.geometry.InnerRadius() * 0.5f) return;
+    Geometry shrunk = probe.geometry;
+    shrunk.radius *= 0.85f;
+    if (shrunk.radius == 0) shrunk.core *= 0.85f;
+    auto hits = Cast(shrunk, motion / length, length, true,
                      [&](const Shape& other) { return !other.trigger && Meet(probe, other); });
     if (hits.empty()) return;
     pose.setOrigin(ToBullet(start + motion * (hits[0].gap.distance / length)));

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
 #include "player/weapons/weapon_abilities.h"
 

@@ -64,9 +64,8 @@ void CheckGrounded::UpdateAnimator() {
 
 void FreeMovementAbility::OnCreate() {
     scene = CurrentSceneName();
-    if (!byteBrewConfig::Instance) return;
-    sprintMultiplier = byteBrewConfig::Instance->gameplay_Data.PlayerRunSpeed;
-    freeMoveMultiplier = byteBrewConfig::Instance->gameplay_Data.PlayerWalkSpeed;
+    sprintMultiplier = Config().gameplay_Data.PlayerRunSpeed;
+    freeMoveMultiplier = Config().gameplay_Data.PlayerWalkSpeed;
 }
 
 void FreeMovementAbility::FixedUpdateSteps() {

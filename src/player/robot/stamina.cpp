@@ -32,13 +32,11 @@ void PlayerStamina::OnCreate() {
 
 void PlayerStamina::OnStart() {
     movementAbility->isSprintingEvent.Subscribe(*this, &PlayerStamina::IsSprinting);
-    if (byteBrewConfig::Instance) {
-        auto& remote = byteBrewConfig::Instance->stamina_Data;
-        maxStamina = remote.maxStamina;
-        staminaReductionRate = remote.staminaReductionRate;
-        staminaRefillRate = remote.staminaRefillRate;
-        totalTriesBeforeShowingStaminaPopup = remote.totalTriesBeforeShowingStaminaPopup;
-    }
+    auto& remote = Config().stamina_Data;
+    maxStamina = remote.maxStamina;
+    staminaReductionRate = remote.staminaReductionRate;
+    staminaRefillRate = remote.staminaRefillRate;
+    totalTriesBeforeShowingStaminaPopup = remote.totalTriesBeforeShowingStaminaPopup;
     currentStamina = prefs::GetInt(kStaminaKey, kFull);
     loaded = true;
 }
