@@ -6,7 +6,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "kits/agent/agent_brain.h"
-#include "player/ground_check.h"
+#include "player/robot/movement.h"
 #include "world/enemies/shooters.h"
 #include "world/health/enemy_health.h"
 

@@ -5,13 +5,13 @@
 #include "core/game_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/graphics.h"
-#include "player/aim_lock.h"
-#include "player/robot_controller.h"
+#include "player/camera/aim_lock.h"
+#include "player/robot/robot_controller.h"
 
 namespace game {
 
 bool ShowsDeathEffects() {
-    return GameEconomy::IsRichDevice() && byteBrewConfig::Instance && byteBrewConfig::Instance->generic_Data.ShowDestructionParticles == 1;
+    return GameEconomy::IsRichDevice() && Config().generic_Data.ShowDestructionParticles == 1;
 }
 
 bool InSpecialAttack() {
@@ -22,7 +22,7 @@ bool InSpecialAttack() {
 }
 
 void ClearAimLock() {
-    if (AimLockController::Instance) AimLockController::Instance->CurrentLockedTarget = nullptr;
+    if (AimLockController::instance) AimLockController::instance->CurrentLockedTarget = nullptr;
 }
 
 void Switch(const Ref<Object>& object, bool on) {
@@ -62,8 +62,7 @@ void DamageReceiver::ShowKillEffect() {
 
 void DamageReceiver::OnFrame() {
     if (Health <= 0 || !healthCanvas) return;
-    const auto& lock = AimLockController::Instance;
-    healthCanvas->SetActive(lock && lock->CurrentLockedTarget.Get() == &Self().Child(0));
+    healthCanvas->SetActive(AimLockController::LockedTarget().Get() == &Self().Child(0));
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "player/hitable.h"
+#include "player/damage.h"
 
 namespace game {
 

@@ -19,6 +19,7 @@ Bounds ExtentOf(const Mesh& mesh) {
 }  // namespace
 
 void Shatter::OnSwitchOn() {
+    if (blast) Instantiate(blast, Self().Position());
     for (const auto& view : model->GetAllInChildren<MeshView>(true)) {
         const Object& part = view->Self();
         const Bounds extent = ExtentOf(*view->mesh);

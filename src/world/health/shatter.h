@@ -11,6 +11,7 @@ public:
     explicit Shatter(Ref<Object> model) : model(std::move(model)) {}
 
     Ref<Object> model;  ///< on or off
+    Template blast;     ///< made at its object
     float speed = 5;    ///< metres a second
     float lifeTime = 3;
 
