@@ -80,7 +80,7 @@ void AddEngineSound(const Combatant& enemy, AudioClipPtr loop, float volume, flo
 }  // namespace
 
 Combatant MakeWalker(Object& object) {
-    constexpr float kSpeed = 3;
+    static constexpr float kSpeed = 3;
     Combatant enemy(object, "Walker", 2.8f, 3.7f);
     Object& rig = AddWalker(enemy.model);
     object.Add<CapsuleCollider>(1.1f, 3.7f, kUp * 1.85f);
@@ -144,7 +144,7 @@ Combatant MakeHelicopter(Object& object) {
 
 Combatant MakeDragon(Object& object) {
     using namespace palette;
-    constexpr float kSpeed = 7, kScale = 1.3f;
+    static constexpr float kSpeed = 7, kScale = 1.3f;
     Combatant enemy(object, "Dragon", kHoverHeight + 1.2f, kHoverHeight + 3.6f);
     object.SetTag(tags::Dragon);
     const TexturePtr skin = Skin("Black dragon", {Purple, Slate, Crimson, Charcoal, Black, Lime, Glass, Silver});

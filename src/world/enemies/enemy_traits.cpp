@@ -1,5 +1,6 @@
 #include "world/enemies/enemy_traits.h"
 
+#include "core/skin_swap.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/storage/prefs.h"
@@ -21,10 +22,7 @@ void ChangeBotTexture::OnSwitchOn() {
 
 void ChangeSkin::OnSwitchOn() {
     const bool special = prefs::GetInt("CurrentSMLevel") == CurrentLevel;
-    for (const std::string& slot : {slots::Main, slots::Emission}) {
-        EnemyBodyMeterial->SetTexture(slot, special ? EnemyBodyTexture : DefaultEnemyBodyTexture);
-        EnemyHeadMeterial->SetTexture(slot, special ? EnemyHeadTexture : DefaultEnemyHeadTexture);
-    }
+    SwapTextures({EnemyBodyMeterial, EnemyHeadMeterial}, {special ? EnemyBodyTexture : DefaultEnemyBodyTexture, special ? EnemyHeadTexture : DefaultEnemyHeadTexture});
 }
 
 void AgentStride::OnFrame() {
