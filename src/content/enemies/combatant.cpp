@@ -40,9 +40,11 @@ EnemyHealth& Combatant::AddHealth(int points, float size) const {
     health.CharacterMeshes = {lockPoint};
     health.healthBar = AddHealthBar(lockPoint, top - middle + 0.35f, std::max(1.4f, size)).Self();
     health.healthCanvas = health.healthBar->Parent()->Parent();
-    health.specialAttackImpactParticles = effects::AddOneOff(object, "Hurt", effects::HitBurst(Rgb(palette::Yellow), std::max(1.f, size / 2)), kUp * middle);
+    health.specialAttackImpactParticles = effects::AddOneOff(
+        object, "Hurt", effects::HitBurst(Rgb(palette::Yellow), std::max(1.f, size / 2)), kUp * middle);
     AddSound(*health.specialAttackImpactParticles, size > 0 ? sounds::MetalHit() : sounds::Punch(), 0.5f, true);
-    health.DestructionParticles = effects::AddOneOff(object, "Destruction", effects::Explosion(size + 1.5f, Rgb(palette::Cyan)), kUp * middle);
+    health.DestructionParticles =
+        effects::AddOneOff(object, "Destruction", effects::Explosion(size + 1.5f, Rgb(palette::Cyan)), kUp * middle);
     if (size > 0) health.DeathDoll = AddWreckage(object, model, middle, size);
     return health;
 }

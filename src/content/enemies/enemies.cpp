@@ -46,7 +46,8 @@ void AddIntroCamera(const Combatant& enemy) {
     const Vec3 subject = kUp * enemy.middle;
     const float close = enemy.object.Get<BoxCollider>() ? 9 : 2 * enemy.top;
     auto& player = view.Add<CutscenePlayer>();
-    player.Move(view, 0, 7, {subject + Vec3(-0.45f, 0.05f, 0.9f) * close, subject}, {subject + Vec3(6, 4, 12), subject});
+    player.Move(view, 0, 7, {subject + Vec3(-0.45f, 0.05f, 0.9f) * close, subject},
+                {subject + Vec3(6, 4, 12), subject});
     player.stopped.Subscribe(view, [&view] { view.SetActive(false); });
 }
 
@@ -92,7 +93,9 @@ Object& AddGangster(Object& members, int variant) {
 }
 
 void AddStrayDroids(Object& parent) {
-    Object& yard = parent.AddChild("StrayDroids", city::CityPlan().ClearingIn(city::District::Industry, 2).At({0, 0, 28})).SetLayer(layers::Map);
+    Object& yard =
+        parent.AddChild("StrayDroids", city::CityPlan().ClearingIn(city::District::Industry, 2).At({0, 0, 28}))
+            .SetLayer(layers::Map);
     yard.Add<BoxCollider>(Vec3(6, 1, 6)).SetTrigger();
     auto& pool = yard.Add<EnemyPoolManager>();
     pool.totalEnemiesToSpawn = 3;
@@ -105,7 +108,8 @@ void AddFlyingTanks(Object& parent) {
     Object& squadron = parent.AddChild("FlyingTanks");
     squadron.Add<FlyingTankSquadron>();
     for (Vec2 crossing : {Vec2(.5f, .5f), Vec2(-1.5f, .5f), Vec2(-.5f, -1.5f), Vec2(1.5f, -.5f), Vec2(.5f, 2.5f)}) {
-        const Combatant tank = MakeFlyingTank(squadron.AddChild("", Vec3(crossing.x * city::kPitch, 38, crossing.y * city::kPitch)));
+        const Combatant tank =
+            MakeFlyingTank(squadron.AddChild("", Vec3(crossing.x * city::kPitch, 38, crossing.y * city::kPitch)));
         tank.AddMark().SetActive(true);
         tank.object.SetActive(false);
     }

@@ -37,8 +37,9 @@ const GunnerKit kGunners[] = {
 
 std::shared_ptr<AnimationController> OnFoot(float legLength, const Pose& stance) {
     auto controller = std::make_shared<AnimationController>();
-    controller->State("Move").Blend(
-        "speed", {{0, clips::Idle(stance)}, {kWalkSpeed, clips::Gait(kWalkSpeed, legLength)}, {kRunSpeed, clips::Gait(kRunSpeed, legLength)}});
+    controller->State("Move").Blend("speed", {{0, clips::Idle(stance)},
+                                              {kWalkSpeed, clips::Gait(kWalkSpeed, legLength)},
+                                              {kRunSpeed, clips::Gait(kRunSpeed, legLength)}});
     return controller;
 }
 
@@ -46,20 +47,24 @@ ControllerPtr GunnerController(const GunnerKit& kit, float legLength) {
     const bool pistol = kit.weapon == WeaponModel::Pistol;
     auto controller = OnFoot(legLength, poses::Heroic());
     controller->AddLayer();
-    controller->State("Ready", Clip::Still("Ready", pistol ? Pose() : poses::Carry())).To("Shoot", 0.12f).If("Shooting");
+    controller->State("Ready", Clip::Still("Ready", pistol ? Pose() : poses::Carry()))
+        .To("Shoot", 0.12f)
+        .If("Shooting");
     controller
         ->State("Shoot", clips::Shoot(pistol ? poses::AimPistol() : poses::AimRifle(), kit.secondsPerShot)
                              .Event(.98f, "ActivateGunMuzzle")
                              .Event(.14f, "DeactivateGunMuzzle"))
         .To("Lower")
         .IfNot("Shooting");
-    controller->State("Lower", Clip("Lower", 0.1f).Key(0, poses::Carry()).Event(0, "DeactivateGunMuzzle")).Then("Ready");
+    controller->State("Lower", Clip("Lower", 0.1f).Key(0, poses::Carry()).Event(0, "DeactivateGunMuzzle"))
+        .Then("Ready");
     return controller;
 }
 
 ControllerPtr DroidController() {
     auto controller = OnFoot(robots::Droid.LegLength(), poses::Guard());
-    controller->State("Attack", clips::Slash().Lasting(0.8f).Event(.3f, "Swing").Event(clips::kBlowLands, "Strike")).Then("Move");
+    controller->State("Attack", clips::Slash().Lasting(0.8f).Event(.3f, "Swing").Event(clips::kBlowLands, "Strike"))
+        .Then("Move");
     controller->State("Hit", clips::Hit(poses::Guard())).Then("Move");
     controller->FromAny("Hit", 0.05f).On("Hit");
     controller->FromAny("Attack", 0.1f).On("Attack");
@@ -70,7 +75,8 @@ ControllerPtr DroidController() {
 
 Combatant MakeGunner(Object& object, Gunner kind, int variant) {
     const GunnerKit& kit = kGunners[static_cast<int>(kind)];
-    const float height = kit.robot ? kit.robot->height : 1.75f, legLength = kit.robot ? kit.robot->LegLength() : kPersonLegLength;
+    const float height = kit.robot ? kit.robot->height : 1.75f,
+                legLength = kit.robot ? kit.robot->LegLength() : kPersonLegLength;
     Combatant enemy(object, kit.name, height * 0.62f, height);
     Object& rig = kit.robot ? AddRobot(enemy.model, *kit.robot) : AddPerson(enemy.model, Person::Gangster, variant);
     Object& gun = AddWeapon(*rig.Find("GripR"), kit.weapon, EnemyWeaponMaterial());
@@ -98,7 +104,8 @@ Combatant MakeGunner(Object& object, Gunner kind, int variant) {
 Combatant MakeDroid(Object& object) {
     const float height = robots::Droid.height;
     Combatant enemy(object, "Droid", height * 0.62f, height);
-    Object& sword = AddWeapon(*AddRobot(enemy.model, robots::Droid).Find("GripR"), WeaponModel::Melee, EnemyWeaponMaterial());
+    Object& sword =
+        AddWeapon(*AddRobot(enemy.model, robots::Droid).Find("GripR"), WeaponModel::Melee, EnemyWeaponMaterial());
     object.Add<CapsuleCollider>(0.55f, height, kUp * (height / 2));
     auto& animator = object.Add<Animator>(Cached("droid", DroidController));
     enemy.AddAgent(kRunSpeed, 0.7f);
@@ -108,7 +115,8 @@ Combatant MakeDroid(Object& object) {
 
     Object& clash = effects::AddOneOff(*sword.Find("Muzzle"), "Clash", effects::Sparks(Rgb(palette::Red)));
     AddSound(clash, sounds::MetalClank(), 0.6f, true);
-    animator.ClipEvent("Swing").Subscribe(object, [&object] { audio::PlayAt(sounds::Whoosh(), object.Position(), 0.6f); });
+    animator.ClipEvent("Swing").Subscribe(object,
+                                          [&object] { audio::PlayAt(sounds::Whoosh(), object.Position(), 0.6f); });
     animator.ClipEvent("Strike").Subscribe(clash, [&clash] { clash.SetActive(true); });
 
     auto& health = object.Add<CutMeshOnDeath>();

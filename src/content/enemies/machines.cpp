@@ -57,14 +57,18 @@ Template FireBall() {
         2.2f);
 }
 
-void Spin(Object& joint, Vec3 degreesPerSecond) { joint.Add<myRotate>().rotateDegreesPerSecond.value = degreesPerSecond; }
+void Spin(Object& joint, Vec3 degreesPerSecond) {
+    joint.Add<myRotate>().rotateDegreesPerSecond.value = degreesPerSecond;
+}
 
 /// Bobs in the air, and dips its nose as it gathers speed.
 ControllerPtr Hovering() {
     return Cached("hovering", [] {
         const auto drift = [](float pitch) {
             return Clip::Cycle("Hover", 3, 8, [=](float lap) {
-                return Pose{{"Body", {pitch + 1.5f * clips::Cosine(lap), 0, 2.5f * clips::Sine(lap)}, {0, .22f * clips::Sine(lap), 0}}};
+                return Pose{{"Body",
+                             {pitch + 1.5f * clips::Cosine(lap), 0, 2.5f * clips::Sine(lap)},
+                             {0, .22f * clips::Sine(lap), 0}}};
             });
         };
         auto controller = std::make_shared<AnimationController>();
@@ -87,11 +91,17 @@ Combatant MakeWalker(Object& object) {
     auto& animator = object.Add<Animator>(Cached("walker", [] {
         const Pose braced = poses::Legs({0, -.16f, 0}, {-.06f, 0, .16f}, {.06f, 0, -.16f});
         auto controller = std::make_shared<AnimationController>();
-        controller->State("Walk").Blend("speed", {{0, clips::Idle(braced)}, {kSpeed, clips::Gait(kSpeed, kWalkerLegLength)}});
-        controller->State("Attack", Clip("Attack", 1.4f).Key(0, braced | poses::Trunk({9, -5, 0})).Key(.5f, braced | poses::Trunk({6, 5, 0})).Loop());
+        controller->State("Walk").Blend("speed",
+                                        {{0, clips::Idle(braced)}, {kSpeed, clips::Gait(kSpeed, kWalkerLegLength)}});
+        controller->State("Attack", Clip("Attack", 1.4f)
+                                        .Key(0, braced | poses::Trunk({9, -5, 0}))
+                                        .Key(.5f, braced | poses::Trunk({6, 5, 0}))
+                                        .Loop());
         return ControllerPtr(controller);
     }));
-    animator.ClipEvent("Footstep").Subscribe(object, [&object] { audio::PlayAt(sounds::Thud(), object.Position(), 0.5f); });
+    animator.ClipEvent("Footstep").Subscribe(object, [&object] {
+        audio::PlayAt(sounds::Thud(), object.Position(), 0.5f);
+    });
     enemy.AddAgent(kSpeed, 1.3f).stoppingDistance = 14;
 
     auto& brain = object.Add<BadBotAI>();
@@ -109,7 +119,9 @@ Combatant MakeTank(Object& object) {
     Object& rig = AddTank(enemy.model);
     object.Add<BoxCollider>(Vec3(3.3f, 2.2f, 4.7f), kUp * 1.1f);
     object.Add<Animator>(Cached("tank", [] {
-        const auto shudder = [](float size) { return Clip("Roll", .16f).Key(0, {}).Key(.5f, {{"Body", {20 * size, 0, 0}, kUp * size}}).Loop(); };
+        const auto shudder = [](float size) {
+            return Clip("Roll", .16f).Key(0, {}).Key(.5f, {{"Body", {20 * size, 0, 0}, kUp * size}}).Loop();
+        };
         auto controller = std::make_shared<AnimationController>();
         controller->State("Roll").Blend("speed", {{0, shudder(.008f)}, {4, shudder(.03f)}});
         return ControllerPtr(controller);
@@ -153,12 +165,14 @@ Combatant MakeDragon(Object& object) {
     object.Add<BoxCollider>(Vec3(3.6f, 3.4f, 6), Vec3(0, enemy.middle + 0.3f, 0.2f));
     auto& animator = object.Add<Animator>(Cached("enemy dragon", [] {
         auto controller = std::make_shared<AnimationController>();
-        controller->State("Fly").Blend("speed", {{0, clips::CreatureIdle(Creature::Dragon)}, {kSpeed, clips::CreatureMove(Creature::Dragon, kSpeed)}});
+        controller->State("Fly").Blend("speed", {{0, clips::CreatureIdle(Creature::Dragon)},
+                                                 {kSpeed, clips::CreatureMove(Creature::Dragon, kSpeed)}});
         // The fire leaves as this starts, so the wind-up is brief.
         controller->State("Attack", clips::CreatureAttack(Creature::Dragon).Lasting(0.7f)).Then("Fly", 0.3f);
         return ControllerPtr(controller);
     }));
-    animator.ClipEvent("Flap").Subscribe(object, [&object] { audio::PlayAt(sounds::Whoosh(), object.Position(), 0.5f); });
+    animator.ClipEvent("Flap").Subscribe(object,
+                                         [&object] { audio::PlayAt(sounds::Whoosh(), object.Position(), 0.5f); });
     enemy.AddAgent(kSpeed, 2.5f).angularSpeed = 120;
 
     auto& brain = object.Add<EnemyHelicopterAI>();
@@ -186,7 +200,8 @@ Combatant MakeFlyingTank(Object& object) {
     auto& health = object.Add<FlyingTankHealth>();
     health.Health = 150;
     health.BodyMesh = enemy.model;
-    health.DeathMaterial = SkinMaterial("Burnt out", Skin("Burnt out", {Charcoal, Black, Gunmetal, Black, Black, Orange}));
+    health.DeathMaterial =
+        SkinMaterial("Burnt out", Skin("Burnt out", {Charcoal, Black, Gunmetal, Black, Black, Orange}));
     Object& death = effects::Add(object, "Death", effects::Explosion(6), kUp).SetActive(false);
     effects::Add(death, "Flames", effects::Fire(2.5f));
     AddSound(death, sounds::Explosion(), 1, true).minDistance = 30;

@@ -43,7 +43,8 @@ void AgentBrain::Fight() {
     if (Length(toTarget) > attackRange) return Go(target->Position(), Gait::Run);
 
     agent->ResetPath();
-    Self().SetRotation(RotateTowards(Self().Rotation(), LookRotation(Flat(toTarget)), 2 * agent->angularSpeed * timing::Delta()));
+    Self().SetRotation(
+        RotateTowards(Self().Rotation(), LookRotation(Flat(toTarget)), 2 * agent->angularSpeed * timing::Delta()));
     if (timing::Now() < nextAttack) return;
     nextAttack = timing::Now() + waitBeforeAttack;
     if (animator) animator->SetTrigger("Attack");

@@ -22,12 +22,14 @@ void ChangeBotTexture::OnSwitchOn() {
 
 void ChangeSkin::OnSwitchOn() {
     const bool special = prefs::GetInt("CurrentSMLevel") == CurrentLevel;
-    SwapTextures({EnemyBodyMeterial, EnemyHeadMeterial}, {special ? EnemyBodyTexture : DefaultEnemyBodyTexture, special ? EnemyHeadTexture : DefaultEnemyHeadTexture});
+    SwapTextures({EnemyBodyMeterial, EnemyHeadMeterial}, {special ? EnemyBodyTexture : DefaultEnemyBodyTexture,
+                                                          special ? EnemyHeadTexture : DefaultEnemyHeadTexture});
 }
 
 void AgentStride::OnFrame() {
     const auto agent = Self().Get<NavAgent>();
-    Self().Get<Animator>()->SetFloat("speed", agent->IsEnabled() ? Length(agent->Velocity()) : 0, 0.08f, timing::Delta());
+    Self().Get<Animator>()->SetFloat("speed", agent->IsEnabled() ? Length(agent->Velocity()) : 0, 0.08f,
+                                     timing::Delta());
 }
 
 void NPC::OnStart() {

@@ -27,7 +27,8 @@ void AimAtPlayer::OnFrame() {
     const Ref<Object> player = ActivePlayerBody();
     if (!player) return;
     const Ref<Collider> shape = player->Get<Collider>();
-    const Vec3 toPlayer = (shape ? player->ToWorld(shape->Center()) : player->Position() + kUp * 0.7f) - Self().Position();
+    const Vec3 toPlayer =
+        (shape ? player->ToWorld(shape->Center()) : player->Position() + kUp * 0.7f) - Self().Position();
     const Quat wanted = Length(toPlayer) < range ? LookRotation(toPlayer) : Self().Parent()->Rotation();
     Self().SetRotation(RotateTowards(Self().Rotation(), wanted, turnSpeed * timing::Delta()));
 }

@@ -21,8 +21,8 @@ void ChasePlayer(NavAgent& agent);
 /// Keeps its object, such as a gun, pointed at the player's chest.
 class AimAtPlayer : public Component {
 public:
-    float range = kInfinity;         ///< beyond it, it swings back to rest
-    float turnSpeed = kInfinity;     ///< degrees a second
+    float range = kInfinity;      ///< beyond it, it swings back to rest
+    float turnSpeed = kInfinity;  ///< degrees a second
 
 private:
     void OnFrame() override;

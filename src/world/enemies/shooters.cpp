@@ -76,7 +76,8 @@ void EnemyAI::OnTriggerStay(Collider& other) {
     if (const auto hit = TakeShot(*GunBulletSpawner, kGunRange); HitsPlayer(hit)) {
         ShowTracer(hit->point);
         GameManager::Instance->PlayerDamage(ShootDamage);
-        if (const auto& sound = SoundManager::Instance) PoliceEnemy ? sound->PlayEnemyLaserShootSound() : sound->PlayEnemyShootSound();
+        if (const auto& sound = SoundManager::Instance)
+            PoliceEnemy ? sound->PlayEnemyLaserShootSound() : sound->PlayEnemyShootSound();
     }
     if (!std::exchange(OnceStayCalled, true)) SetShooting(true);
 }

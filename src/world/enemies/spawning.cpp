@@ -21,7 +21,9 @@ bool PlayerIsOnTheGround() {
     return check && check->isGrounded;
 }
 
-bool FindSpawnPoint(Vec3& point) { return RandomPointOnNavMesh::Instance && RandomPointOnNavMesh::Instance->RandomPoint(point); }
+bool FindSpawnPoint(Vec3& point) {
+    return RandomPointOnNavMesh::Instance && RandomPointOnNavMesh::Instance->RandomPoint(point);
+}
 
 }  // namespace
 
@@ -65,14 +67,18 @@ void RandomPointOnNavMesh::SetActivePlayer() {
     const Ref<Object> player = ActivePlayerBody();
     if (!player) return;
     const PlayerMode form = GameManager::Instance->currentPlayerMode;
-    const bool driving = form == PlayerMode::Vehicle || form == PlayerMode::AtvBike || form == PlayerMode::EnviromentCar;
+    const bool driving =
+        form == PlayerMode::Vehicle || form == PlayerMode::AtvBike || form == PlayerMode::EnviromentCar;
     Self().SetParent(player);
-    Self().SetLocalPosition(InCareerMode() ? CareerModeSpawningOffset : driving ? carSpawningOffset : robotSpawningOffset);
+    Self().SetLocalPosition(InCareerMode() ? CareerModeSpawningOffset
+                            : driving      ? carSpawningOffset
+                                           : robotSpawningOffset);
 }
 
 std::optional<Vec3> RandomPointOnNavMesh::Sample(float radius) const {
     for (float tries = 0; tries < maximumTriesToFindPoint; ++tries) {
-        if (auto point = navigation::NearestPoint(Self().Position() + Random().InsideSphere() * radius, radius)) return point;
+        if (auto point = navigation::NearestPoint(Self().Position() + Random().InsideSphere() * radius, radius))
+            return point;
     }
     return {};
 }

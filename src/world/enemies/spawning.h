@@ -20,7 +20,7 @@ class EnemiesSpawnScript : public Component {
 public:
     static inline Ref<EnemiesSpawnScript> Instance;
     int maximumAIToSpawn = 1;
-    Ref<Object> Container;  ///< its children are the pool
+    Ref<Object> Container;           ///< its children are the pool
     float aiSpawningRepeatRate = 3;  ///< seconds
     std::vector<Template> EnemiesPrefabs;
     int currentSpawnedAICount = 0;

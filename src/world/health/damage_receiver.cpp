@@ -10,9 +10,7 @@
 
 namespace game {
 
-bool ShowsDeathEffects() {
-    return GameEconomy::IsRichDevice() && Config().generic_Data.ShowDestructionParticles == 1;
-}
+bool ShowsDeathEffects() { return GameEconomy::IsRichDevice() && Config().generic_Data.ShowDestructionParticles == 1; }
 
 bool InSpecialAttack() {
     const auto& game = GameManager::Instance;
@@ -49,7 +47,8 @@ void DamageReceiver::Refill() {
 }
 
 void DamageReceiver::UpdateBar() {
-    if (healthBar) healthBar->Get<ui::Image>()->SetFill(static_cast<float>(Health) / std::max(startingHealth.value_or(Health), 1));
+    if (healthBar)
+        healthBar->Get<ui::Image>()->SetFill(static_cast<float>(Health) / std::max(startingHealth.value_or(Health), 1));
 }
 
 void DamageReceiver::ShowKillEffect() {

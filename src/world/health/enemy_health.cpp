@@ -137,7 +137,8 @@ void FlyingTankHealth::CheckDeath() {
 void FlyingTankHealth::SetAlive(bool alive) {
     IsDead = !alive;
     Switch(DeathExplosion, !alive);
-    for (auto& view : BodyMesh->GetAllInChildren<MeshView>()) view->material = alive ? OriginalBodyMaterial : DeathMaterial;
+    for (auto& view : BodyMesh->GetAllInChildren<MeshView>())
+        view->material = alive ? OriginalBodyMaterial : DeathMaterial;
     if (auto sensor = Self().GetInChildren<SphereCollider>()) sensor->SetEnabled(alive);
     Enable<FlyingEnemyAI, BoxCollider>(Self(), alive);
 }
