@@ -13,7 +13,7 @@ enum class Hair { Short, Long, Bun, Cap, Bandana, Helmet };
 struct Outfit {
     uint32_t skin, hair, top, legs, shoes = Charcoal, accent = White;
     Hair style = Hair::Short;
-    bool woman = false, sleeves = false, skirt = false, shades = false, jacket = false, apron = false;
+    bool woman = false, sleeves = false, skirt = false, shades = false, jacket = false, apron = false, vest = false;
 };
 
 Outfit OutfitOf(Person kind, int variant) {
@@ -45,7 +45,7 @@ Outfit OutfitOf(Person kind, int variant) {
         case Person::Gangster:
             o.top = pick({Black, Purple, Charcoal}), o.legs = pick({Olive, Gunmetal}), o.shoes = White, o.accent = Red;
             o.style = Hair::Bandana;
-            o.jacket = true;
+            o.vest = true;
             break;
         case Person::Seller:
             o.top = Red, o.style = Hair::Cap;
@@ -94,6 +94,7 @@ Shape TorsoOf(const Outfit& o) {
         return shape;
     };
     if (o.jacket) chest += panel(.02f, .06f, .004f, White) + panel(.012f, .02f, .008f, o.accent);
+    if (o.vest) chest += panel(.05f, .07f, .004f, o.skin) + Box({.07f, .07f, .02f}, Gold).Turned(0, 0, 45).At(0, .3f, .125f);
     if (o.apron) chest += panel(.09f, .1f, .004f, White);
     return chest;
 }
