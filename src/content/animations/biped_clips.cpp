@@ -160,7 +160,7 @@ Clip Gait(Vec3 velocity, float legLength) {
                Trunk({lean * .6f, -(11 + 8 * run) * swing, 0}, {-lean * .8f, (5 + 7 * run) * swing, 0}) | arm(swing) |
                arm(-swing).Flipped();
     };
-    return Clip::Cycle(run > .5f ? "Run" : "Walk", stride / (pace * planted), 24, poseAt)
+    return Clip::Cycle(run > .5f ? "Run" : "Walk", stride / (pace * planted), 60, poseAt)
         .Moving(velocity)
         .Event(.5f - planted / 2, "Footstep")
         .Event(1 - planted / 2, "Footstep");

@@ -94,7 +94,8 @@ Shape TorsoOf(const Outfit& o) {
         return shape;
     };
     if (o.jacket) chest += panel(.02f, .06f, .004f, White) + panel(.012f, .02f, .008f, o.accent);
-    if (o.vest) chest += panel(.05f, .07f, .004f, o.skin) + Box({.07f, .07f, .02f}, Gold).Turned(0, 0, 45).At(0, .3f, .125f);
+    if (o.vest)
+        chest += panel(.05f, .07f, .004f, o.skin) + Box({.07f, .07f, .02f}, Gold).Turned(0, 0, 45).At(0, .3f, .125f);
     if (o.apron) chest += panel(.09f, .1f, .004f, White);
     return chest;
 }

@@ -33,7 +33,8 @@ TEST_F(GaitTest, PlantedFeetHoldStill) {
         AddHero(hero);
         AddPerson(person, Person::Woman);
         EXPECT_LT(Slip(hero, clips::Gait(velocity, kHeroLegLength), "FootR"), 0.08f) << velocity.x << " " << velocity.z;
-        EXPECT_LT(Slip(person, clips::Gait(velocity, kPersonLegLength), "FootL"), 0.08f) << velocity.x << " " << velocity.z;
+        EXPECT_LT(Slip(person, clips::Gait(velocity, kPersonLegLength), "FootL"), 0.08f)
+            << velocity.x << " " << velocity.z;
     }
     for (Creature creature : {Creature::Tiger, Creature::Horse}) {
         for (float speed : {2.f, 9.f}) {
