@@ -44,7 +44,14 @@ class RopeVariety : public Component {
 AudioClipPtr RopeSound() {
     using namespace synth;
     return Effect("RopeShot", {{.wave = Noise, .length = .08f, .highpass = 1500},
-                               {.wave = Saw, .from = 500, .to = 1900, .length = .4f, .volume = .4f, .lowpass = 3000, .tremolo = .7f, .wobbleRate = 45},
+                               {.wave = Saw,
+                                .from = 500,
+                                .to = 1900,
+                                .length = .4f,
+                                .volume = .4f,
+                                .lowpass = 3000,
+                                .tremolo = .7f,
+                                .wobbleRate = 45},
                                {.wave = Square, .from = 900, .to = 500, .start = .3f, .length = .1f, .volume = .4f}});
 }
 
@@ -56,7 +63,8 @@ AudioClipPtr JumpSound() {
 }
 
 AudioClipPtr WindSound() {
-    return synth::Effect("RushingAir", {{.wave = synth::Noise, .length = 1.6f, .decay = 0, .lowpass = 900, .highpass = 200}},
+    return synth::Effect("RushingAir",
+                         {{.wave = synth::Noise, .length = 1.6f, .decay = 0, .lowpass = 900, .highpass = 200}},
                          {.loudness = .6f, .loop = true});
 }
 
@@ -75,7 +83,13 @@ Object& AddJets(Robot& robot, std::string name, float length, AudioClipPtr sound
 Object& AddSprintTrail(Robot& robot) {
     Object& trail = AddJets(robot, "SprintTrail", .5f, WindSound(), .3f);
     for (float side : {-.36f, .36f}) AddTrail(trail.AddChild("Streak", {side, .62f, -.3f}), kEnergy, .1f, .22f);
-    Puffs(Rgb(palette::Concrete)).Rate(22).Sphere(.15f).Speed(.3f, .9f).Size(.14f, .28f).Life(.3f, .45f).AddTo(trail.AddChild("Dust", {0, -.9f, -.3f}));
+    Puffs(Rgb(palette::Concrete))
+        .Rate(22)
+        .Sphere(.15f)
+        .Speed(.3f, .9f)
+        .Size(.14f, .28f)
+        .Life(.3f, .45f)
+        .AddTo(trail.AddChild("Dust", {0, -.9f, -.3f}));
     return trail;
 }
 
@@ -101,7 +115,8 @@ void AddGroundAbilities(Robot& robot) {
     auto& airborne = hub.AddAbility<AirborneAbility>();
     airborne.m_GravityMultiplier = 2.4f;
     airborne.particles = AddJets(robot, "GlideJets", .6f, WindSound(), .6f);
-    for (float side : {-.85f, .85f}) AddTrail(airborne.particles->AddChild("Vapour", {side, .45f, 0}), kWhite, .1f, .35f);
+    for (float side : {-.85f, .85f})
+        AddTrail(airborne.particles->AddChild("Vapour", {side, .45f, 0}), kWhite, .1f, .35f);
 
     auto& flight = hub.AddAbility<FlyingAbility>();
     flight.flyingMovementSpeed = 24;
@@ -168,7 +183,8 @@ void AddCameras(Robot& robot, Object& world, Object& followed) {
     orbit.normalSmoothRotation = .4f;
     // Only the distance differs between framings: the other two values change without easing.
     CameraValues& v = orbit.cameraValues;
-    v.normalX = v.aimX = v.tornadoX = v.flyingIdleX = v.flyingMoveX = v.aimIdleX = v.aimMoveX = orbit.rightOffset = .13f;
+    v.normalX = v.aimX = v.tornadoX = v.flyingIdleX = v.flyingMoveX = v.aimIdleX = v.aimMoveX = orbit.rightOffset =
+        .13f;
     v.normalY = v.aimY = v.tornadoY = v.flyingIdleY = v.flyingMoveY = v.aimIdleY = v.aimMoveY = orbit.height = 1.5f;
     v.normalZ = orbit.defaultDistance = 6.5f;
     v.aimZ = v.aimIdleZ = v.aimMoveZ = 5.5f;

@@ -17,11 +17,10 @@ Pose LooseLegs(float rightHip, float rightKnee, float leftHip, float leftKnee, f
 
 Pose Hips(Vec3 angles, Vec3 offset = {}) { return {{"Hips", angles, offset}}; }
 Pose Tucked(float pitch) {
-    return Hips({pitch, 0, 0}) | LooseLegs(-105, 125, -105, 125) | Trunk({25, 0, 0}, {15, 0, 0}) | Arms({-50, 0, 15}, 70);
+    return Hips({pitch, 0, 0}) | LooseLegs(-105, 125, -105, 125) | Trunk({25, 0, 0}, {15, 0, 0}) |
+           Arms({-50, 0, 15}, 70);
 }
-Pose Planted(float dip, float turn) {
-    return Legs({0, -dip, .1f}, {-.1f, 0, .24f}, {.12f, 0, -.22f}, {0, turn, 0});
-}
+Pose Planted(float dip, float turn) { return Legs({0, -dip, .1f}, {-.1f, 0, .24f}, {.12f, 0, -.22f}, {0, turn, 0}); }
 Pose Casting() {
     return Planted(.14f, -15) | Trunk({4, -25, 0}, {-8, 35, 0}) | RightArm({-108, 35, 0}, 4) | LeftArm({25, 0, 25}, 70);
 }
@@ -31,7 +30,8 @@ Pose Casting() {
 Clip Tired() {
     auto heaving = [](float breath) {
         return Legs({0, -.17f + .03f * breath, -.12f}, {-.1f, 0, 0}, {.1f, 0, 0}, {24, 0, 0}) |
-               Trunk({26 - 9 * breath, 0, 0}, {8 - 16 * breath, 0, 0}) | Arms({-32 + 6 * breath, -15, 12}, 38 - 12 * breath);
+               Trunk({26 - 9 * breath, 0, 0}, {8 - 16 * breath, 0, 0}) |
+               Arms({-32 + 6 * breath, -15, 12}, 38 - 12 * breath);
     };
     return Clip("Tired", .9f).Key(0, heaving(0)).Key(.45f, heaving(1)).Loop();
 }
@@ -47,8 +47,9 @@ Clip Land() { return Clip("Land", .38f).Key(0, Crouch()).Key(.2f, Crouch()).Key(
 
 Clip Glide() {
     return Clip::Cycle("Glide", 1.4f, 8, [](float lap) {
-        return Hips({58, 0, 5 * Sine(lap)}, {0, .15f, 0}) | LooseLegs(10, 38 + 10 * Sine(lap), 10, 38 - 10 * Sine(lap), 14) |
-               Trunk({-10, 0, 0}, {-35, 0, 0}) | Arms({8, 0, 84 + 4 * Cosine(2 * lap)}, 12);
+        return Hips({58, 0, 5 * Sine(lap)}, {0, .15f, 0}) |
+               LooseLegs(10, 38 + 10 * Sine(lap), 10, 38 - 10 * Sine(lap), 14) | Trunk({-10, 0, 0}, {-35, 0, 0}) |
+               Arms({8, 0, 84 + 4 * Cosine(2 * lap)}, 12);
     });
 }
 
@@ -63,7 +64,8 @@ Clip Fly(Vec2 lean) {
 }
 
 Clip RopeThrow() {
-    Pose back = Planted(.1f, 20) | Trunk({-6, 30, 0}, {0, -40, 0}) | RightArm({-130, 40, 0}, 95) | LeftArm({-50, 0, 10}, 40);
+    Pose back =
+        Planted(.1f, 20) | Trunk({-6, 30, 0}, {0, -40, 0}) | RightArm({-130, 40, 0}, 95) | LeftArm({-50, 0, 10}, 40);
     return Clip("RopeThrow", .42f).Key(0, back).Key(.3f, Casting()).Key(1, Casting() | Planted(.28f, -15));
 }
 
@@ -81,7 +83,13 @@ Clip RopeDrag() {
     Pose gripping = Planted(.22f, 10) | Trunk({14, 0, 0}, {-12, 0, 0}) | Arms({-88, -16, 0}, 12);
     Pose heaving = Legs({0, -.26f, -.2f}, {-.1f, 0, .24f}, {.12f, 0, -.22f}, {-12, 30, 0}) |
                    Trunk({-14, 32, 0}, {14, -55, 0}) | RightArm({20, 0, 30}, 110) | LeftArm({-35, -30, 0}, 95);
-    return Clip("RopeDrag", 1.4f).Key(0, Guard()).Key(.12f, Casting()).Key(.4f, Casting()).Key(.72f, gripping).Key(.88f, heaving).Key(1, heaving);
+    return Clip("RopeDrag", 1.4f)
+        .Key(0, Guard())
+        .Key(.12f, Casting())
+        .Key(.4f, Casting())
+        .Key(.72f, gripping)
+        .Key(.88f, heaving)
+        .Key(1, heaving);
 }
 
 Clip Climb(Vec2 direction) {
@@ -96,15 +104,26 @@ Clip Climb(Vec2 direction) {
                Trunk({2, 0, -7 * up}, {-12 - 16 * direction.y, 35 * direction.x, 0}) | arm(1) | arm(-1).Flipped();
     };
     if (direction == Vec2()) return Clip::Cycle("Cling", 2.5f, 4, poseAt);
-    return Clip::Cycle("Climb", .5f, 8, poseAt).Moving(Vec3(direction, 0) * kPace).Event(.25f, "Footstep").Event(.75f, "Footstep");
+    return Clip::Cycle("Climb", .5f, 8, poseAt)
+        .Moving(Vec3(direction, 0) * kPace)
+        .Event(.25f, "Footstep")
+        .Event(.75f, "Footstep");
 }
 
 Clip ClimbOver() {
-    return Clip("ClimbOver", .6f).Key(0, Tucked(20) | Arms({-30, 0, 20}, 15)).Key(.4f, Crouch()).Key(.6f, Crouch()).Key(1, Heroic());
+    return Clip("ClimbOver", .6f)
+        .Key(0, Tucked(20) | Arms({-30, 0, 20}, 15))
+        .Key(.4f, Crouch())
+        .Key(.6f, Crouch())
+        .Key(1, Heroic());
 }
 
 Clip FlipOver() {
-    return Clip("FlipOver", .6f).Key(0, Tucked(30)).Key(.3f, Tucked(200)).Key(.65f, Crouch() + Hips({360, 0, 0})).Key(1, Heroic() + Hips({360, 0, 0}));
+    return Clip("FlipOver", .6f)
+        .Key(0, Tucked(30))
+        .Key(.3f, Tucked(200))
+        .Key(.65f, Crouch() + Hips({360, 0, 0}))
+        .Key(1, Heroic() + Hips({360, 0, 0}));
 }
 
 Clip JumpFromWall() { return Clip("JumpFromWall", .45f).Key(0, Tucked(-15)).Key(1, Airborne()); }
@@ -120,7 +139,11 @@ Clip Backhand() {
 Clip SpinSlash() {
     auto turned = [](float yaw, const Pose& pose) { return pose + Pose{{"Rig", {0, yaw, 0}}}; };
     Pose out = Planted(.24f, 0) | Trunk({10, 0, 0}) | RightArm({0, -20, 78}, 4, {70, 0, 0}) | LeftArm({0, 0, 55}, 30);
-    return Clip("SpinSlash", .75f).Key(0, Guard()).Key(.18f, turned(40, out)).Key(.72f, turned(-380, out)).Key(1, turned(-360, Guard()));
+    return Clip("SpinSlash", .75f)
+        .Key(0, Guard())
+        .Key(.18f, turned(40, out))
+        .Key(.72f, turned(-380, out))
+        .Key(1, turned(-360, Guard()));
 }
 
 Clip Reload() {

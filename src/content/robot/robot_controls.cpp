@@ -22,7 +22,8 @@ TexturePtr Reticle() {
             float arc = std::max(std::abs(Length(p) - .72f) - .05f, .26f - std::min(p.x, p.y));
             float tick = std::max(std::min(p.x, p.y) - .04f, std::abs(std::max(p.x, p.y) - .7f) - .2f);
             float outside = std::min(arc, tick);
-            return Color(Vec3(InverseLerp(.02f, 0, outside)), Lerp(1, .6f, outside * 50) * InverseLerp(.07f, .04f, outside));
+            return Color(Vec3(InverseLerp(.02f, 0, outside)),
+                         Lerp(1, .6f, outside * 50) * InverseLerp(.07f, .04f, outside));
         });
     });
 }
@@ -30,8 +31,14 @@ TexturePtr Reticle() {
 AudioClipPtr Breathing() {
     std::vector<synth::Tone> gasps;
     for (int i = 0; i < 6; ++i) {
-        gasps.push_back({.wave = synth::Noise, .start = i * .45f, .length = .4f, .volume = 1 - i * .1f, .attack = .12f, .decay = 1,
-                         .lowpass = i % 2 ? 900.f : 1700.f, .highpass = 350});
+        gasps.push_back({.wave = synth::Noise,
+                         .start = i * .45f,
+                         .length = .4f,
+                         .volume = 1 - i * .1f,
+                         .attack = .12f,
+                         .decay = 1,
+                         .lowpass = i % 2 ? 900.f : 1700.f,
+                         .highpass = 350});
     }
     return synth::Effect("HeavyBreathing", gasps, {.loudness = .7f});
 }
@@ -53,7 +60,8 @@ void AddFlightButtons(Robot& robot) {
     AxisButton(group, "RightLeft", -kTurn, {"rotate-left", "Left", "Z"}, BottomRight(630, 40, 130, 130));
     robot.buttons->flyingButton = {group};
 
-    robot.flyButton = PlayButton(*robot.controls, "FlyingInput", {"rocket", "Fly", "Q"}, BottomRight(70, 290, 130, 130)).Self();
+    robot.flyButton =
+        PlayButton(*robot.controls, "FlyingInput", {"rocket", "Fly", "Q"}, BottomRight(70, 290, 130, 130)).Self();
     Object& lit = Picture(*robot.flyButton, Ring(.1f), Fill(-4), colors::Energy).Self().SetActive(false);
     robot.body->Get<FlyingAbility>()->buttonToTurnOn.emplace_back(lit);
 }
@@ -96,10 +104,15 @@ void AddControls(Robot& robot, Object& screens) {
     Object& onFoot = Group(screen, "OnFoot");
     robot.body->Get<FlyingAbility>()->buttonToTurnOff = {onFoot};
     Sprite fist = WeaponPicture(weapon_slots::Fists);
-    robot.fireButton = PlayButton(onFoot, "Fire1", {.label = "Attack", .key = "F", .picture = fist}, BottomRight(60, 60, 200, 200)).Self();
-    robot.jumpButton = PlayButton(onFoot, "Jump", {"arrow-up-bold", "Jump", "Space"}, BottomRight(290, 40, 150, 150)).Self();
-    robot.sprintButton = PlayButton(onFoot, "Sprint", {"run", "Sprint", "Left Shift"}, BottomRight(470, 40, 130, 130)).Self();
-    robot.ropeButton = PlayButton(onFoot, "Rope", {"anchor", "Rope", "E", colors::Energy}, BottomRight(250, 230, 130, 130)).Self();
+    robot.fireButton =
+        PlayButton(onFoot, "Fire1", {.label = "Attack", .key = "F", .picture = fist}, BottomRight(60, 60, 200, 200))
+            .Self();
+    robot.jumpButton =
+        PlayButton(onFoot, "Jump", {"arrow-up-bold", "Jump", "Space"}, BottomRight(290, 40, 150, 150)).Self();
+    robot.sprintButton =
+        PlayButton(onFoot, "Sprint", {"run", "Sprint", "Left Shift"}, BottomRight(470, 40, 130, 130)).Self();
+    robot.ropeButton =
+        PlayButton(onFoot, "Rope", {"anchor", "Rope", "E", colors::Energy}, BottomRight(250, 230, 130, 130)).Self();
     robot.buttons->ropeButton = robot.ropeButton;
     robot.buttons->ropeLayerMask = kRopeLayers;
     AddFlightButtons(robot);
@@ -114,7 +127,8 @@ void AddControls(Robot& robot, Object& screens) {
 }
 
 void AddWeaponButton(const Robot& robot, Action action) {
-    RoundButton(robot.fireButton->Parent(), std::move(action), {"sword", "Weapon", "Tab"}, BottomRight(420, 215, 120, 120));
+    RoundButton(robot.fireButton->Parent(), std::move(action), {"sword", "Weapon", "Tab"},
+                BottomRight(420, 215, 120, 120));
 }
 
 PlayerStamina& AddStamina(const Robot& robot, Object& panels) {
@@ -123,19 +137,25 @@ PlayerStamina& AddStamina(const Robot& robot, Object& panels) {
     stamina.movementAbility = robot.body->Get<FreeMovementAbility>();
     stamina.movementAbility->playerStamina = stamina;
     stamina.heavyBreathingSoundAudioSrc = robot.body->AddChild("Breath").Add<AudioSource>(Breathing());
-    stamina.staminaRefilledParticles = effects::AddOneOff(*robot.body, "StaminaRefilled", effects::Aura(colors::Energy));
+    stamina.staminaRefilledParticles =
+        effects::AddOneOff(*robot.body, "StaminaRefilled", effects::Aura(colors::Energy));
     AddSound(*stamina.staminaRefilledParticles, sounds::Charge());
 
     stamina.staminaImage = Bar(robot.controls, Top(0, 84, 420, 22), colors::Energy, "run");
-    stamina.LowStaminaBlinker = Pulse(Picture(stamina.staminaImage->Self().Parent(), RoundedOutline(12), Fill(-5), colors::Bad), .05f, 3).SetActive(false);
+    stamina.LowStaminaBlinker =
+        Pulse(Picture(stamina.staminaImage->Self().Parent(), RoundedOutline(12), Fill(-5), colors::Bad), .05f, 3)
+            .SetActive(false);
 
     Object& screen = Screen(panels, "StaminaPrompt", order::Panels + 1);
     Dialog dialog(screen, "Low stamina");
     dialog.AddText("Your robot is out of breath.\nWatch a video to refill its stamina now, or let it rest.");
-    dialog.AddButton("<icon=video> Refill", ACTION(stamina, PlayerStamina, WatchAdToRestoreStamina), Tone::Good, "Return");
-    dialog.AddButton("Rest", ACTION(stamina, PlayerStamina, ClosePopup), Tone::Plain, "Escape").Bind(Close(dialog.root));
+    dialog.AddButton("<icon=video> Refill", ACTION(stamina, PlayerStamina, WatchAdToRestoreStamina), Tone::Good,
+                     "Return");
+    dialog.AddButton("Rest", ACTION(stamina, PlayerStamina, ClosePopup), Tone::Plain, "Escape")
+        .Bind(Close(dialog.root));
     stamina.StaminaDownPopup = dialog.Hidden();
-    stamina.NoVideoAvailable = Notice(screen, "No video is available right now.", Top(0, 140, 1000, 100)).Self().Parent();
+    stamina.NoVideoAvailable =
+        Notice(screen, "No video is available right now.", Top(0, 140, 1000, 100)).Self().Parent();
     return stamina;
 }
 

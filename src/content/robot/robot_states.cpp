@@ -136,11 +136,13 @@ std::vector<AnimationState*> AddCombo(AnimationController& controller, const std
 
 void AddFightStates(AnimationController& controller) {
     using enum BodyPart;
-    auto fists = AddCombo(controller, "Combat", "canDoCombat",
-                          {clips::Punch(), clips::Hook().Flipped(), clips::Kick(), clips::Uppercut(), clips::SpinKick().Flipped()});
+    auto fists = AddCombo(
+        controller, "Combat", "canDoCombat",
+        {clips::Punch(), clips::Hook().Flipped(), clips::Kick(), clips::Uppercut(), clips::SpinKick().Flipped()});
     const BodyPart parts[] = {RightHand, LeftHand, RightLeg, RightHand, LeftLeg};
     for (size_t i = 0; i < fists.size(); ++i) fists[i]->Behaviour(CombatAnimCallBack(parts[i], .3f, .66f));
-    for (AnimationState* swing : AddCombo(controller, "Melee", "canDoMeleeAttack", {clips::Slash(), hero::Backhand(), hero::SpinSlash()})) {
+    for (AnimationState* swing :
+         AddCombo(controller, "Melee", "canDoMeleeAttack", {clips::Slash(), hero::Backhand(), hero::SpinSlash()})) {
         swing->Behaviour<MellWeaponAnimCallBack>();
     }
     controller.State("Death", clips::Death()).To("Move", .4f).IfNot("isDead");
@@ -157,7 +159,8 @@ void AddArmsLayer(AnimationController& controller) {
         lowered->To("AimPistol", .08f).If("isAiming").IfEquals("weaponId", Pistol);
         lowered->To("AimRifle", .08f).If("isAiming");
     }
-    for (int gun : {Rifle, SMG, ShotGun, Launcher}) free.To("Carry").IfEquals("weaponId", gun).IfNot("isFlying").IfNot("isDead");
+    for (int gun : {Rifle, SMG, ShotGun, Launcher})
+        free.To("Carry").IfEquals("weaponId", gun).IfNot("isFlying").IfNot("isDead");
     for (int light : {Fists, Pistol, Melee}) carry.To("ArmsFree", .08f).IfEquals("weaponId", light);
     for (const char* busy : {"isFlying", "isDead"}) carry.To("ArmsFree").If(busy);
     controller.State("AimPistol", Clip::Still("AimPistol", poses::AimPistol())).To("ArmsFree").IfNot("isAiming");

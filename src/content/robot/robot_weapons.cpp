@@ -31,19 +31,20 @@ struct GunDesign {
 };
 
 constexpr GunDesign kGuns[] = {
-    {weapon_slots::Pistol, WeaponModel::Pistol, 30, .28f, 12, 1, 1, 260},
-    {weapon_slots::Rifle, WeaponModel::Rifle, 22, .13f, 30, 1, .5f, 170},
-    {weapon_slots::SMG, WeaponModel::SMG, 12, .07f, 45, 1, .35f, 340},
-    {weapon_slots::ShotGun, WeaponModel::ShotGun, 25, .75f, 6, 4, 1.6f, 95},
-    {weapon_slots::Launcher, WeaponModel::Launcher, 300, 1.1f, 4, 1, 1.3f, 0},
+    {weapon_slots::Pistol, WeaponModel::Pistol, 50, .28f, 12, 1, 1, 260},
+    {weapon_slots::Rifle, WeaponModel::Rifle, 35, .13f, 30, 1, .5f, 170},
+    {weapon_slots::SMG, WeaponModel::SMG, 20, .07f, 45, 1, .35f, 340},
+    {weapon_slots::ShotGun, WeaponModel::ShotGun, 45, .75f, 6, 4, 1.6f, 95},
+    {weapon_slots::Launcher, WeaponModel::Launcher, 500, 1.1f, 4, 1, 1.3f, 0},
 };
 
 AudioClipPtr Report(const GunDesign& gun, const std::string& name) {
     using namespace synth;
     if (gun.slot == weapon_slots::Launcher) return sounds::RocketLaunch();
     float length = .09f + .16f * gun.kick;
-    return Effect(name + "Shot", {{.wave = Noise, .length = length, .decay = 4, .lowpass = gun.pitch * 28, .lowpassTo = 500},
-                                  {.from = gun.pitch, .to = gun.pitch / 4, .length = length, .decay = 3, .drive = 1.5f}});
+    return Effect(name + "Shot",
+                  {{.wave = Noise, .length = length, .decay = 4, .lowpass = gun.pitch * 28, .lowpassTo = 500},
+                   {.from = gun.pitch, .to = gun.pitch / 4, .length = length, .decay = 3, .drive = 1.5f}});
 }
 
 void ShowImpact(Vec3 point) {
@@ -72,12 +73,17 @@ void DefinePools() {
         AddSound(blast, sounds::Explosion(), 1, true).minDistance = 40;
         blast.Get<AudioSource>()->maxDistance = 250;
     });
-    pooler.Define("impact", [](Object& sparks) { SelfHiding(Sparks())(sparks.SetActive(false)); }, 10);
-    pooler.Define("tracer", [](Object& tracer) {
-        tracer.SetActive(false).Add<BulletLine>();
-        AddTrail(tracer, Rgb(palette::Yellow), .14f, .07f);
-    }, 16);
-    pooler.Define("bullet_Trail", [](Object& trail) { AddTrail(trail.SetActive(false), Rgb(palette::Amber), .1f, .3f); });
+    pooler.Define(
+        "impact", [](Object& sparks) { SelfHiding(Sparks())(sparks.SetActive(false)); }, 10);
+    pooler.Define(
+        "tracer",
+        [](Object& tracer) {
+            tracer.SetActive(false).Add<BulletLine>();
+            AddTrail(tracer, Rgb(palette::Yellow), .14f, .07f);
+        },
+        16);
+    pooler.Define("bullet_Trail",
+                  [](Object& trail) { AddTrail(trail.SetActive(false), Rgb(palette::Amber), .1f, .3f); });
 }
 
 Hitbox& AddHitbox(Object& joint, float radius, float damage, AudioClipPtr sound) {
@@ -109,7 +115,8 @@ Weapon& AddGun(Object& grip, const GunDesign& design) {
     gun.bulletSpeed = 2.5f;
     gun.muzzleFlash = AddOnCall(*object.Find("Muzzle"), "Flash", MuzzleFlash(.45f + .2f * design.kick));
     gun.leftHandIK = object.Find("Foregrip");
-    gun.ikSettings.righHandPosition = design.slot == weapon_slots::Pistol ? Vec3(.02f, 0, .72f) : Vec3(.04f, -.16f, .42f);
+    gun.ikSettings.righHandPosition =
+        design.slot == weapon_slots::Pistol ? Vec3(.02f, 0, .72f) : Vec3(.04f, -.16f, .42f);
     auto swing = [kick = design.kick](float t) { return kick * std::sin(kPi * std::sqrt(t)); };
     gun.recoilY = [swing](float t) { return .14f * swing(t); };
     gun.recoilZ = [swing](float t) { return -.12f * swing(t); };
@@ -121,10 +128,11 @@ Weapon& AddSword(Object& grip) {
     using namespace synth;
     Object& object = AddWeapon(grip, WeaponModel::Melee).SetActive(false);
     auto& sword = object.Add<MeeleWeapon>();
-    sword.hitbox = AddHitbox(object.AddChild("Blade", {0, .6f, 0}), 1.2f, 100, sounds::MetalHit());
+    sword.hitbox = AddHitbox(object.AddChild("Blade", {0, .6f, 0}), 1.2f, 150, sounds::MetalHit());
     sword.MeleeParticle = object.AddChild("Arc", {0, .8f, 0}).SetActive(false);
     AddTrail(*sword.MeleeParticle, Rgb(palette::Cyan), .7f, .16f).spacing = .1f;
-    sword.audio = object.Add<AudioSource>(Effect("BladeHum", {{.wave = Saw, .from = 130, .to = 105, .length = .5f, .attack = .1f, .lowpass = 700}}));
+    sword.audio = object.Add<AudioSource>(
+        Effect("BladeHum", {{.wave = Saw, .from = 130, .to = 105, .length = .5f, .attack = .1f, .lowpass = 700}}));
     sword.audio->volume = .2f;
     return sword;
 }
@@ -147,7 +155,8 @@ ui::Sprite WeaponPicture(int slot) {
     auto* gun = std::ranges::find(kGuns, slot, &GunDesign::slot);
     WeaponModel model = gun == std::end(kGuns) ? WeaponModel::Melee : gun->model;
     float tilt = model == WeaponModel::Melee ? 45 : -25;
-    return theme::Portrait(name, [=](Object& object) { AddWeapon(object, model).SetLocalRotation(Euler(tilt, 0, 0)); }, {.yaw = 90, .pitch = 0});
+    return theme::Portrait(name, [=](Object& object) { AddWeapon(object, model).SetLocalRotation(Euler(tilt, 0, 0)); },
+                           {.yaw = 90, .pitch = 0});
 }
 
 void AddWeapons(Robot& robot) {
@@ -155,10 +164,10 @@ void AddWeapons(Robot& robot) {
     RobotController& hub = *robot.hub;
     auto joint = [&](const char* name) -> Object& { return *robot.model->Find(name); };
     auto& combat = hub.AddAbility<CombatAbility>();
-    combat.leftHandHitBox = AddHitbox(joint("GripL"), 1, 35, sounds::Punch());
-    combat.rightHandHitBox = AddHitbox(joint("GripR"), 1, 35, sounds::Punch());
-    combat.leftLegHitBox = AddHitbox(joint("FootL"), 1, 50, sounds::Punch());
-    combat.rightLegHitBox = AddHitbox(joint("FootR"), 1, 50, sounds::Punch());
+    combat.leftHandHitBox = AddHitbox(joint("GripL"), 1, 70, sounds::Punch());
+    combat.rightHandHitBox = AddHitbox(joint("GripR"), 1, 70, sounds::Punch());
+    combat.leftLegHitBox = AddHitbox(joint("FootL"), 1, 100, sounds::Punch());
+    combat.rightLegHitBox = AddHitbox(joint("FootR"), 1, 100, sounds::Punch());
     hub.AddAbility<MelleAbility>();
     auto& shooter = hub.AddAbility<ShooterAbility>();
     shooter.shoulder = joint("ArmR");

@@ -1,0 +1,32 @@
+#include "content/robot/player_robot.h"
+
+#include "content/robot/robot.h"
+
+namespace content {
+
+void BuildPlayerRobot(GameplayScene& scene) {
+    GameManager& game = scene.game;
+    Robot robot = BuildRobot(*game.AllPlayers, *game.AllControls);
+    // The city is seen before the players are switched on.
+    robot.camera->SetParent(scene.world);
+    AddStamina(robot, scene.panels);
+    AddWeaponButton(robot, ACTION(game, GameManager, OpenInventory));
+    AddAimLock(scene.managers);
+
+    game.playerTransformations.push_back({.Player = robot.body,
+                                          .PlayerCamera = robot.camera,
+                                          .PlayerCanvas = robot.controls,
+                                          .PlayerFrontCamera = robot.frontCamera,
+                                          .normalCrossHair = robot.crosshairs.normal,
+                                          .lockedCrossHair = robot.crosshairs.locked,
+                                          .RayPoint = robot.rayPoint});
+    game.ActivePlayer = robot.body;
+    game.activeCamera = robot.camera;
+    game.ActivePlayerControls = robot.controls;
+    game.ActivePlayerFrontCamera = robot.frontCamera;
+    game.TPI = robot.inventory;
+    game.AmmoCounterWindow = robot.ammo;
+    game.JumpButton = game.JumpButtonSprite = robot.jumpButton;
+}
+
+}  // namespace content
