@@ -1,0 +1,211 @@
+#include "content/city/maps.h"
+
+#include "content/city/city.h"
+#include "content/city/map_icons.h"
+#include "content/effects/emitter.h"
+#include "content/models/kit.h"
+#include "content/ui/theme.h"
+#include "core/utility/scene_helpers.h"
+#include "engine/render/lines.h"
+#include "engine/render/mesh_view.h"
+#include "kits/map/indicators.h"
+#include "kits/map/map_kit.h"
+#include "missions/map/game_ui.h"
+#include "missions/map/route_guide.h"
+
+namespace content {
+using namespace theme;
+using city::kMapHeight;
+
+namespace {
+
+constexpr float kMiniMapSize = 300;
+
+/// A canvas that only the map cameras see.
+Object& MapCanvas(Object& parent, std::string name, int sortOrder, Vec2 size = {100, 100}) {
+    Object& object = WorldCanvas(parent, std::move(name), {}, size).SetLayer(layers::Map);
+    object.Get<ui::Canvas>()->facesCamera = false;
+    object.Get<ui::Canvas>()->sortOrder = sortOrder;
+    return object;
+}
+
+kits::MapIcon& KeepOnMap(Object& canvas, float size) {
+    auto& icon = canvas.Add<kits::MapIcon>();
+    icon.height = kMapHeight + 5;
+    icon.size = size;
+    return icon;
+}
+
+Object& AddMapPlane(Object& parent) {
+    auto mesh = std::make_shared<Mesh>(Mesh{.indices = {0, 1, 2, 0, 2, 3}});
+    for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        mesh->vertices.push_back({Vec3(uv.x * 2 - 1, 0, uv.y * 2 - 1) * city::kMapHalf, kUp, uv});
+    }
+    const MaterialPtr material = MakeMaterial("Map", Shading::Unlit);
+    material->SetTexture(slots::Main, city::MapPicture());
+    return AddMesh(parent, "MapPlane", mesh, material, kUp * kMapHeight).SetLayer(layers::Map);
+}
+
+/// Its size is negative, which turns the picture half round; so does its heading.
+Camera& AddMapCamera(Object& parent, std::string name, float size) {
+    auto& camera = parent.AddChild(std::move(name), kUp * (kMapHeight + 50), Euler(90, 180, 0)).Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = -size;
+    camera.farClip = 60;
+    camera.layers = MaskOf(layers::Map);
+    camera.drawsSky = false;
+    camera.background = Rgb(city::kMapSea);
+    return camera;
+}
+
+Object& AddPlayerIcon(Object& parent) {
+    Object& icon = parent.AddChild("PlayerIcon");
+    Object& outline = MapCanvas(icon, "Outline", 3).SetActive(false);
+    Pulse(Picture(outline, Ring(0.16f), Fill(), colors::Energy), 0.15f);
+    KeepOnMap(outline, 0.24f);
+    Object& arrow = MapCanvas(icon, "Arrow", 4);
+    Icon(arrow, "navigation", Center(0, 2, 136, 136), colors::Ink);
+    Icon(arrow, "navigation", Fill(), kWhite);
+    KeepOnMap(arrow, 0.14f).turns = false;
+    return icon;
+}
+
+void BuildMiniMap(GameManager& game, GameUI& map, mapPathCreator& guide) {
+    Object& screen = Screen(game.NavigationInterface, "MiniMap");
+    map.panels.miniMap = screen;
+    Camera& camera = AddMapCamera(screen, "MiniMapView", 85);
+    camera.target = MakeRenderTexture("Minimap", 256, 256);
+    camera.frameInterval = 2;
+    map.mapUI.miniMapView = camera;
+
+    Object& frame = Panel(screen, "Frame", TopLeft(24, 24, kMiniMapSize, kMiniMapSize), colors::Ink);
+    Picture(frame, camera.target, Fill(8));
+    MakeButton(frame, ACTION(map, GameUI, ShowBigMap, true), "M").pressScale = 0.97f;
+    game.MapQuestTutorialPointer = Pointer(frame, {1, 0});
+    Heading(game.MapQuestTutorialPointer, "Open the map to pick a quest", Left(kMiniMapSize + 130, 0, 640, 70), 42, colors::Accent, kAlignLeft);
+    screen.Add<OnEnableDisableGameObject>().onDisableGameObject.Subscribe(game, [&game] {
+        if (!game.isOnMapQuestTutorial || game.MapUI->panels.bigMap->IsOn()) SetAllActive({game.MapQuestTutorialPointer}, false);
+    });
+
+    Object& toggle = IconButton(screen, "", TopLeft(24, kMiniMapSize + 40, 96, 96), ACTION(guide, mapPathCreator, TogglePathAssist), "N").Self();
+    guide.MapActivationButton = toggle;
+    guide.MapActivationSprite = Icon(toggle, "routes", Fill(20), {0, 1, 0, 1});
+    game.NavTogglePointer = HideAfter(Pointer(toggle, {1, 0}), 6);
+}
+
+void AddDistrictNames(Object& parent) {
+    for (int district = 0; district < city::kDistrictCount; ++district) {
+        Vec4 sum;
+        for (const city::Block& block : city::CityPlan().blocks) {
+            if (static_cast<int>(block.district) == district) sum += Vec4(block.position, 1);
+        }
+        Object& canvas = MapCanvas(parent.AddChild("District", Vec3(sum) / sum.w), "Name", 1, {500, 100});
+        Heading(canvas, city::NameOf(static_cast<city::District>(district)), Fill(), 64);
+        KeepOnMap(canvas, 0.17f);
+    }
+}
+
+void AddLegend(Object& screen) {
+    Object& column = Column(Panel(screen, "Legend", BottomLeft(24, 24, 250, 290)), Fill(16), 6);
+    for (const city::MapSymbol& symbol : {city::kFoodSymbol, city::kChargerSymbol, city::kAtmSymbol, city::kGiftSymbol, city::kGangSymbol}) {
+        Object& row = Group(column, symbol.label, Sized(218, 46));
+        Icon(row, symbol.icon, Left(0, 0, 40, 40), Rgb(symbol.color));
+        Label(row, symbol.label, Inset(54, 0, 0, 0), 28, colors::Text, kAlignLeft);
+    }
+}
+
+void BuildFullMap(GameManager& game, GameUI& map) {
+    Object& panel = game.NavigationInterface->AddChild("BigMap").SetActive(false);
+    map.panels.bigMap = panel;
+    Camera& camera = AddMapCamera(panel, "BigMapView", 340);
+    camera.priority = 100;
+    map.mapUI.bigMapView = camera;
+    auto& panZoom = map.mapUI.mapPlane->Add<kits::MapPanZoom>();
+    panZoom.camera = camera;
+    panZoom.SetEnabled(false);
+    AddDistrictNames(panel);
+
+    Object& screen = Screen(panel, "MapControls");
+    Backdrop(screen, "MapPan", 0).Add<kits::MapTouchPad>().map = panZoom;
+    TextButton(screen, "<icon=arrow-left> Back", TopLeft(24, 24, 250, 96), ACTION(map, GameUI, ShowBigMap, false), Tone::Plain, "Escape").keys.push_back("M");
+    IconButton(screen, "plus", TopLeft(24, 150, 96, 96), ACTION(map, GameUI, MapSize, 70), "E");
+    IconButton(screen, "minus", TopLeft(24, 262, 96, 96), ACTION(map, GameUI, MapSize, -70), "Q");
+    AddLegend(screen);
+}
+
+void BuildRoute(Object& parent, mapPathCreator& guide) {
+    auto& onMap = parent.AddChild("MapRoute").SetLayer(layers::Map).Add<LineView>(effects::VeilMaterial(), 5.5f);
+    onMap.startColor = onMap.endColor = colors::Accent;
+    onMap.level = true;
+    guide.lineRenderer = onMap;
+    guide.lineOffset = kUp * (kMapHeight + 2);
+
+    const TexturePtr chevrons = effects::PaintTexture("Route", 64, [](Vec2 at) {
+        const float mark = Clamp01((0.26f - std::abs(at.x + std::abs(at.y) * 0.6f - 0.3f)) * 14);
+        return WithAlpha(Lerp(Rgb(0x18a8ff), Rgb(0xb8f4ff), mark), (0.4f + 0.55f * mark) * Clamp01((1 - std::abs(at.y)) * 10));
+    });
+    chevrons->repeat = true;
+    const MaterialPtr material = MakeMaterial("Route", Shading::Transparent);
+    material->SetTexture(slots::Main, chevrons);
+    auto& onRoad = parent.AddChild("RoadRoute").SetLayer(layers::Effects).Add<LineView>(material, 0.9f);
+    onRoad.level = true;
+    onRoad.tileLength = 1.6f;
+    onRoad.scroll = 1.5f;
+    guide.onRoadLineRenderer = onRoad;
+    guide.RoadlineOffset = kUp * 0.12f;
+}
+
+void BuildArrows(GameManager& game, Object& pointer) {
+    const std::vector<Vec2> outline{{-0.22f, -0.9f}, {0.22f, -0.9f}, {0.22f, 0.1f}, {0.6f, 0.1f}, {0, 1}, {-0.6f, 0.1f}, {-0.22f, 0.1f}};
+    const Shape arrow = Extrude(outline, 0.22f, palette::Amber).Turned(90);
+    const auto above = [&](float height) { return Ref(AddShape(pointer, "DirectionArrow", arrow, {}, kUp * height).SetActive(false)); };
+    game.DirectionArrow = above(3.2f);
+    game.EagleDirectionArrow = above(1);
+    game.HelicopterDirectionArrow = above(3.2f);
+}
+
+void BuildIndicators(GameManager& game) {
+    Object& screen = Screen(game.IndicatorCanvas, "Indicators", order::Indicators);
+    auto& indicator = screen.Add<kits::OffScreenIndicator>();
+    game.TargetIndicator = indicator;
+    for (int i = 0; i < 8; ++i) {
+        Object& mark = Group(screen, "Mark", Sized(56, 56)).SetActive(false);
+        ui::Image& arrow = Icon(Group(mark, "Turn", Fill()), "menu-up", Center(0, 38, 72, 72));
+        Picture(mark, Disc(), Fill(), colors::Panel);
+        indicator.marks.push_back({mark.Get<ui::Box>(), Icon(mark, "map-marker", Fill(9)), arrow, Heading(mark, "", Center(0, -66, 140, 32), 26)});
+    }
+}
+
+}  // namespace
+
+Object& city::AddMapIcon(Object& object, std::string icon, Color color, bool pinned) {
+    Object& canvas = MapCanvas(object, "MapIcon", pinned ? 2 : 0);
+    Picture(canvas, Disc(), Fill(), pinned ? color : colors::Ink);
+    Icon(canvas, std::move(icon), Fill(15), pinned ? colors::Ink : color);
+    KeepOnMap(canvas, pinned ? 0.15f : 0.105f).pinned = pinned;
+    return canvas;
+}
+
+void BuildMaps(GameplayScene& scene) {
+    GameManager& game = scene.game;
+    auto& map = scene.managers.AddChild("GameUI").Add<GameUI>();
+    auto& guide = scene.managers.AddChild("RouteGuide").Add<mapPathCreator>();
+    game.MapUI = map;
+    game.MapPath = guide;
+
+    Object& maps = scene.world.AddChild("Maps");
+    Object& pointer = maps.AddChild("MapPointer");
+    pointer.Add<kits::MapPointer>().player = [&game] { return game.ActivePlayer; };
+    map.mapUI.mapPlane = AddMapPlane(maps);
+    map.mapUI.playerIcon = map.instPlayerIcon = AddPlayerIcon(maps);
+    BuildMiniMap(game, map, guide);
+    BuildFullMap(game, map);
+    auto& cameras = maps.Add<kits::MapCameras>();
+    cameras.small = map.mapUI.miniMapView;
+    cameras.full = map.mapUI.bigMapView;
+    BuildRoute(maps, guide);
+    BuildArrows(game, pointer);
+    BuildIndicators(game);
+}
+
+}  // namespace content
