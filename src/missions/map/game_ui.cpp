@@ -1,5 +1,6 @@
 #include "missions/map/game_ui.h"
 
+#include "core/game_manager.h"
 #include "kits/map/map_kit.h"
 
 namespace game {
@@ -31,7 +32,11 @@ void GameUI::ShowMiniMapUI() {
 }
 
 void GameUI::ShowBigMap(bool active) {
-    // GM2
+    if (Ref<GameManager> game = GameManager::Instance) {
+        if (!game->OnQuest && !game->isOnMapQuest) game->ShowIncomingQuestTime = !active;
+        if (!active) game->ResetCamera();
+        if (active || !picked) SetAllActive({game->IndicatorCanvas, game->PlayerInterface, game->AllControls}, !active);
+    }
     for (auto& group : canvasesToDisable) group->alpha = active ? 0 : 1;
     if (auto panZoom = mapUI.mapPlane->Get<kits::MapPanZoom>()) panZoom->SetEnabled(active);
     panels.bigMap->SetActive(active);

@@ -1,5 +1,6 @@
 #include "missions/map/route_guide.h"
 
+#include "core/game_manager.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/lines.h"
@@ -96,7 +97,7 @@ void MapNavigation::DoUpdate(Vec3 from, Vec3 to) {
 }
 
 void MapNavigation::HideLine() {
-    // GM1
+    if (GameManager::Instance) GameManager::Instance->MapNavigationActive = false;
     lineRenderer->points.clear();
     HideLineAssist();
 }
