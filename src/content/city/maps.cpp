@@ -82,12 +82,16 @@ void BuildMiniMap(GameManager& game, GameUI& map, mapPathCreator& guide) {
     Picture(frame, camera.target, Fill(8));
     MakeButton(frame, ACTION(map, GameUI, ShowBigMap, true), "M").pressScale = 0.97f;
     game.MapQuestTutorialPointer = Pointer(frame, {1, 0});
-    Heading(game.MapQuestTutorialPointer, "Open the map to pick a quest", Left(kMiniMapSize + 130, 0, 640, 70), 42, colors::Accent, kAlignLeft);
+    Heading(game.MapQuestTutorialPointer, "Open the map to pick a quest", Left(kMiniMapSize + 130, 0, 640, 70), 42,
+            colors::Accent, kAlignLeft);
     screen.Add<OnEnableDisableGameObject>().onDisableGameObject.Subscribe(game, [&game] {
-        if (!game.isOnMapQuestTutorial || game.MapUI->panels.bigMap->IsOn()) SetAllActive({game.MapQuestTutorialPointer}, false);
+        if (!game.isOnMapQuestTutorial || game.MapUI->panels.bigMap->IsOn())
+            SetAllActive({game.MapQuestTutorialPointer}, false);
     });
 
-    Object& toggle = IconButton(screen, "", TopLeft(24, kMiniMapSize + 40, 96, 96), ACTION(guide, mapPathCreator, TogglePathAssist), "N").Self();
+    Object& toggle = IconButton(screen, "", TopLeft(24, kMiniMapSize + 40, 96, 96),
+                                ACTION(guide, mapPathCreator, TogglePathAssist), "N")
+                         .Self();
     guide.MapActivationButton = toggle;
     guide.MapActivationSprite = Icon(toggle, "routes", Fill(20), {0, 1, 0, 1});
     game.NavTogglePointer = HideAfter(Pointer(toggle, {1, 0}), 6);
@@ -107,7 +111,8 @@ void AddDistrictNames(Object& parent) {
 
 void AddLegend(Object& screen) {
     Object& column = Column(Panel(screen, "Legend", BottomLeft(24, 24, 250, 290)), Fill(16), 6);
-    for (const city::MapSymbol& symbol : {city::kFoodSymbol, city::kChargerSymbol, city::kAtmSymbol, city::kGiftSymbol, city::kGangSymbol}) {
+    for (const city::MapSymbol& symbol :
+         {city::kFoodSymbol, city::kChargerSymbol, city::kAtmSymbol, city::kGiftSymbol, city::kGangSymbol}) {
         Object& row = Group(column, symbol.label, Sized(218, 46));
         Icon(row, symbol.icon, Left(0, 0, 40, 40), Rgb(symbol.color));
         Label(row, symbol.label, Inset(54, 0, 0, 0), 28, colors::Text, kAlignLeft);
@@ -127,7 +132,9 @@ void BuildFullMap(GameManager& game, GameUI& map) {
 
     Object& screen = Screen(panel, "MapControls");
     Backdrop(screen, "MapPan", 0).Add<kits::MapTouchPad>().map = panZoom;
-    TextButton(screen, "<icon=arrow-left> Back", TopLeft(24, 24, 250, 96), ACTION(map, GameUI, ShowBigMap, false), Tone::Plain, "Escape").keys.push_back("M");
+    TextButton(screen, "<icon=arrow-left> Back", TopLeft(24, 24, 250, 96), ACTION(map, GameUI, ShowBigMap, false),
+               Tone::Plain, "Escape")
+        .keys.push_back("M");
     IconButton(screen, "plus", TopLeft(24, 150, 96, 96), ACTION(map, GameUI, MapSize, 70), "E");
     IconButton(screen, "minus", TopLeft(24, 262, 96, 96), ACTION(map, GameUI, MapSize, -70), "Q");
     AddLegend(screen);
@@ -142,7 +149,8 @@ void BuildRoute(Object& parent, mapPathCreator& guide) {
 
     const TexturePtr chevrons = effects::PaintTexture("Route", 64, [](Vec2 at) {
         const float mark = Clamp01((0.26f - std::abs(at.x + std::abs(at.y) * 0.6f - 0.3f)) * 14);
-        return WithAlpha(Lerp(Rgb(0x18a8ff), Rgb(0xb8f4ff), mark), (0.4f + 0.55f * mark) * Clamp01((1 - std::abs(at.y)) * 10));
+        return WithAlpha(Lerp(Rgb(0x18a8ff), Rgb(0xb8f4ff), mark),
+                         (0.4f + 0.55f * mark) * Clamp01((1 - std::abs(at.y)) * 10));
     });
     chevrons->repeat = true;
     const MaterialPtr material = MakeMaterial("Route", Shading::Transparent);
@@ -156,9 +164,12 @@ void BuildRoute(Object& parent, mapPathCreator& guide) {
 }
 
 void BuildArrows(GameManager& game, Object& pointer) {
-    const std::vector<Vec2> outline{{-0.22f, -0.9f}, {0.22f, -0.9f}, {0.22f, 0.1f}, {0.6f, 0.1f}, {0, 1}, {-0.6f, 0.1f}, {-0.22f, 0.1f}};
+    const std::vector<Vec2> outline{{-0.22f, -0.9f}, {0.22f, -0.9f}, {0.22f, 0.1f}, {0.6f, 0.1f},
+                                    {0, 1},          {-0.6f, 0.1f},  {-0.22f, 0.1f}};
     const Shape arrow = Extrude(outline, 0.22f, palette::Amber).Turned(90);
-    const auto above = [&](float height) { return Ref(AddShape(pointer, "DirectionArrow", arrow, {}, kUp * height).SetActive(false)); };
+    const auto above = [&](float height) {
+        return Ref(AddShape(pointer, "DirectionArrow", arrow, {}, kUp * height).SetActive(false));
+    };
     game.DirectionArrow = above(3.2f);
     game.EagleDirectionArrow = above(1);
     game.HelicopterDirectionArrow = above(3.2f);
@@ -172,7 +183,8 @@ void BuildIndicators(GameManager& game) {
         Object& mark = Group(screen, "Mark", Sized(56, 56)).SetActive(false);
         ui::Image& arrow = Icon(Group(mark, "Turn", Fill()), "menu-up", Center(0, 38, 72, 72));
         Picture(mark, Disc(), Fill(), colors::Panel);
-        indicator.marks.push_back({mark.Get<ui::Box>(), Icon(mark, "map-marker", Fill(9)), arrow, Heading(mark, "", Center(0, -66, 140, 32), 26)});
+        indicator.marks.push_back({mark.Get<ui::Box>(), Icon(mark, "map-marker", Fill(9)), arrow,
+                                   Heading(mark, "", Center(0, -66, 140, 32), 26)});
     }
 }
 

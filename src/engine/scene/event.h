@@ -66,7 +66,8 @@ struct Action {
 namespace detail {
 template <class T, class Call, class... Args>
 Action MakeAction(Ref<T> target, std::string name, Call call, Args... args) {
-    if constexpr (sizeof...(Args) > 0) name += fmt::format("({})", fmt::join({fmt::format("{}", args)...}, ","));
+    if constexpr (sizeof...(Args) > 0)
+        name += fmt::format("({})", fmt::join(std::vector{fmt::format("{}", args)...}, ","));
     return {std::move(name), [=] { call(*target, args...); }};
 }
 }  // namespace detail
