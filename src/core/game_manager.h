@@ -289,7 +289,6 @@ private:
     void ScanPickableCarRoutine();
 
     void Pay(int coins);
-    void LeaveFor(int scene);
 
     int InteractableWindowCounter = 0, LiveCallDialogCounter = 0;
     bool InteractableTutorialPlaying = false, isNavToggleShown = false, InventoryOpen = false;

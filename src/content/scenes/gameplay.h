@@ -3,6 +3,10 @@
 
 #include "core/game_manager.h"
 
+namespace game {
+class CustomeAdCaller;
+}
+
 namespace content {
 using namespace game;
 
@@ -18,6 +22,7 @@ using namespace game;
 /// They are plain objects: a feature adds a theme::Screen of its own to the right one.
 struct GameplayScene {
     GameManager& game;
+    CustomeAdCaller& ads;
     Object& managers;  ///< always on, and created before everything else
     Object& world;     ///< always on
     Object& panels;    ///< always on: for screens that show without the master interface

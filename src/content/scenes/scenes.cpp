@@ -8,6 +8,7 @@ namespace content {
 void RegisterScenes() {
     SetUpCollisionLayers();
     RegisterScene(0, "Boot", [] { NewObject("Boot"); });
+    RegisterScene(6, "GamePlayMain", BuildGameplayScene);
 }
 
 }  // namespace content

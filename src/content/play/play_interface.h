@@ -1,0 +1,24 @@
+// The screens of the game-play scene that belong to no one form or mode.
+#pragma once
+
+#include "content/scenes/gameplay.h"
+#include "content/ui/theme.h"
+
+namespace content {
+
+/// Health, coins, hints, the pause screen and the manager's small effects.
+void BuildPlayInterface(GameplayScene& scene);
+/// The completion panel and its steps, and the offers of coins for a video.
+void BuildRewardPanels(GameplayScene& scene);
+/// The start popup and the camera tour of the city's stations.
+void BuildFirstPlayTour(GameplayScene& scene);
+
+/// Black bars above and below; returns the text in the lower one.
+ui::Text& AddLetterbox(Object& screen);
+/// The hero, from the waist up.
+ui::Sprite HeroPortrait();
+/// These run `call` at every switch-on or switch-off of the object.
+void WhenOn(Object& object, std::function<void()> call);
+void WhenOff(Object& object, std::function<void()> call);
+
+}  // namespace content

@@ -1,0 +1,67 @@
+#include "content/scenes/gameplay.h"
+
+#include "content/city/city.h"
+#include "content/play/play_interface.h"
+#include "content/quests/quests.h"
+#include "content/sounds/scene_sound.h"
+#include "content/sounds/sounds.h"
+#include "core/utility/scene_helpers.h"
+#include "core/utility/tweener.h"
+#include "engine/render/lighting.h"
+#include "services/ads/ad_panels.h"
+
+namespace content {
+namespace {
+
+void BuildGroups(GameplayScene& scene) {
+    GameManager& game = scene.game;
+    auto later = [&](const char* name) { return Ref(scene.world.AddChild(name).SetActive(false)); };
+    game.Enviroment = scene.world.AddChild("Enviroment");
+    game.AllPlayers = later("AllPlayers");
+    game.Quest = later("Quest");
+    game.TrafficContainer = later("TrafficContainer");
+    game.NpcContainer = later("NpcContainer");
+    game.helicopterInEnv = later("helicopterInEnv");
+    game.AtvBikeInEnv = later("AtvBikeInEnv");
+    game.EnableRingFight = later("EnableRingFight");
+    game.EnviromentCars = later("EnviromentCars");
+    game.EnemyPoolGO = later("EnemyPoolGO");
+    game.ModeManagerGO = later("ModeManager");
+
+    game.MasterUserInterface = NewObject("MasterUserInterface").SetActive(false);
+    game.UserInterface = game.MasterUserInterface->AddChild("UserInterface");
+    game.IndicatorCanvas = game.UserInterface->AddChild("IndicatorCanvas");
+    game.AllControls = game.UserInterface->AddChild("AllControls");
+    game.PlayerInterface = game.UserInterface->AddChild("PlayerInterface");
+    game.NavigationInterface = game.UserInterface->AddChild("NavigationInterface");
+}
+
+void BuildSky(GameplayScene& scene) {
+    GameManager& game = scene.game;
+    game.DayNight = {city::DaySky(), city::NightSky()};
+    // A skipped cutscene restores the sky that the player chose.
+    scene.managers.AddChild("Sky").Add<OnEnableDisableGameObject>().onEnableGameObject.Subscribe(
+        game, [&game] { game.SkyboxMaterial = lighting::Sky(); });
+}
+
+}  // namespace
+
+void BuildGameplayScene() {
+    BuildSoundManager(music::City());
+    Object& managers = NewObject("Managers");
+    GameplayScene scene{managers.Add<GameManager>(), managers.Add<CustomeAdCaller>(), managers, NewObject("World"), NewObject("Panels")};
+    managers.Add<Ostrel::Tweener>();
+    managers.Add<NeverSleepInvoker>();
+    BuildGroups(scene);
+    BuildSky(scene);
+    city::BuildCity(*scene.game.Enviroment);
+
+    // One line for each feature. A later one may use what an earlier one has put on the manager.
+    BuildPlayInterface(scene);
+    BuildRewardPanels(scene);
+    BuildFirstPlayTour(scene);
+
+    BuildQuests(scene);
+}
+
+}  // namespace content

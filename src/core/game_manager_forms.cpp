@@ -1,0 +1,133 @@
+// Changes of the player's form.
+#include "core/game_manager_common.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "kits/map/indicators.h"
+#include "missions/quests/quest_starter.h"
+#include "player/camera/aim_lock.h"
+#include "player/camera/robot_camera.h"
+#include "player/robot/robot_controller.h"
+#include "world/enemies/spawning.h"
+
+namespace game {
+namespace {
+
+std::optional<PlayerMode> FormNamed(const std::string& name) {
+    using enum PlayerMode;
+    if (name == "FlyingEagle") return Eagle;
+    for (PlayerMode form : {Robot, Vehicle, StuntBike, Snake, Tiger, Dragon, ScifiBike}) {
+        if (name == NameOf(form)) return form;
+    }
+    return {};
+}
+
+Routine PlayEffect(Ref<Animator> effect, AudioClipPtr sound) {
+    auto source = SoundManager::Instance->TransformationPlayer;
+    source->clip = sound;
+    source->Play();
+    effect->Self().SetActive(true);
+    // An effect whose body was switched off meanwhile would never reach its transition.
+    while (effect->IsActiveAndEnabled() && !effect->IsInTransition()) co_await NextFrame();
+    effect->Self().SetActive(false);
+}
+
+}  // namespace
+
+void GameManager::TransformPlayer(const std::string& playerName) {
+    auto form = FormNamed(playerName);
+    if (!form || (currentPlayerMode == PlayerMode::Robot && ActivePlayer->Get<Ostrel::RobotController>()->customAction)) return;
+    priviousPlayer = ActivePlayer;
+    MasterUserInterface->SetActive(false);
+    StartRoutine(Transform(*form));
+}
+
+Routine GameManager::Transform(PlayerMode form) {
+    for (auto& record : playerTransformationAnimations) {
+        if (record.PlayerMode != currentPlayerMode || !record.ReverseTransformationAnimation) continue;
+        SetAllActive({record.TransformationEndParticle}, true);
+        record.PlayerMesh->SetActive(false);
+        co_await PlayEffect(record.ReverseTransformationAnimation, record.TransformationSound);
+    }
+    StartRoutine(SwitchForm(form));
+    for (auto& record : playerTransformationAnimations) {
+        if (record.PlayerMode != form || !record.TransformationAnimation) continue;
+        co_await PlayEffect(record.TransformationAnimation, record.TransformationSound);
+        SetAllActive({record.PlayerMesh, record.TransformationEndParticle}, true);
+    }
+}
+
+Routine GameManager::SwitchForm(PlayerMode form) {
+    for (auto& record : playerTransformations) {
+        if (record.PlayerMode != form) {
+            SetAllActive({record.Player, record.PlayerCamera, record.PlayerCanvas, record.TransformationButtons}, false);
+            continue;
+        }
+        currentPlayerMode = form;
+        TransformedPlayerPositionRotation(*record.Player);
+        SetAllActive({record.Player, record.PlayerCamera, record.PlayerCanvas}, true);
+        StartRoutine(ShowFormButtons(record.TransformationButtons));
+        ActivePlayerTransformationButton = record.TransformationButtons;
+        ActivePlayer = record.Player;
+        activeCamera = record.PlayerCamera;
+        ActivePlayerControls = record.PlayerCanvas;
+        if (record.PlayerTransitionCamera) ActiveTransitionCamera = record.PlayerTransitionCamera;
+        if (record.PlayerFrontCamera) ActivePlayerFrontCamera = record.PlayerFrontCamera;
+        SetMapNavigation(*activeCamera, *ActivePlayer);
+        SetEmeraldAITarget();
+    }
+    if (form == PlayerMode::Robot) {
+        ActivateGun(CurrentGun);
+        SetAllActive({PickCarButton, PickHelicopterButton}, false);
+    }
+    co_await Seconds(2);
+    MasterUserInterface->SetActive(true);
+    if (AimLockController::Instance) AimLockController::Instance->ChangePlayerStats(form, false);
+}
+
+Routine GameManager::ShowFormButtons(Ref<Object> buttons) {
+    co_await Seconds(1);
+    SetAllActive({TransformationParticles}, false);
+    co_await Seconds(3);
+    SetAllActive({buttons}, true);
+}
+
+void GameManager::TransformedPlayerPositionRotation(Object& body) {
+    body.SetPosition(ActivePlayer->Position());
+    body.SetLocalRotation(Euler(EulerAngles(ActivePlayer->LocalRotation()) - Vec3(0, 2, 0)));
+}
+
+void GameManager::RotateRobotTowards(const Object& target) {
+    if (currentPlayerMode != PlayerMode::Robot) return;
+    ActivePlayer->LookAt(target.Position());
+    activeCamera->GetInChildren<Ostrel::RobotCameraController>(true)->ZizirResetCamera();
+}
+
+void GameManager::ResetCamera() {
+    if (currentPlayerMode != PlayerMode::Robot) return;
+    for (auto& goal : ObjectList{QuestObject, QuestStarterObject->Self(), QuestDeliveryObject}) {
+        if (OnQuest && goal->IsActive()) return RotateRobotTowards(*goal);
+    }
+    activeCamera->GetInChildren<Ostrel::RobotCameraController>(true)->ZizirResetCamera();
+}
+
+void GameManager::EnableVehicleKinematic(bool state) {
+    if (currentPlayerMode != PlayerMode::Vehicle) return;
+    ActivePlayer->Get<Body>()->SetKinematic(state);
+    if (!CarAudioSources) CarAudioSources = ActivePlayer->Find("All Audio Sources");
+    if (!CarAudioSources) return Log("The car has no group of sound sources");
+    CarAudioSources->SetActive(!state);
+}
+
+void GameManager::SetMapNavigation(Object& camera, Object& body) {
+    auto view = camera.GetInChildren<Camera>(true);
+    MapUI->UpdateCameraAndPlayer(view, body);
+    MapUI->ShowMiniMapUI();
+    TargetIndicator->camera = view;
+}
+
+void GameManager::SetEmeraldAITarget() {
+    ChangeEmeraldTarget::OnEemraldTargetChange.Raise();
+    if (RandomPointOnNavMesh::Instance) RandomPointOnNavMesh::Instance->SetActivePlayer();
+}
+
+}  // namespace game
