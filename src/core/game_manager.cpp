@@ -5,7 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/lighting.h"
 #include "engine/sequencer/cutscene.h"
-#include "menus/shop/inventory_manager.h"
+#include "menus/shop/inventory.h"
 #include "player/weapons/weapons.h"
 
 namespace game {

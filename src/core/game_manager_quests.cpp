@@ -3,7 +3,6 @@
 #include "core/game_manager_common.h"
 #include "missions/quests/quest_places.h"
 #include "missions/quests/quest_starter.h"
-#include "world/health/cut_mesh_on_death.h"
 #include "world/health/enemy_health.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 // What the driver knows of the game's own rules.
 #include "core/game_manager.h"
 #include "engine/physics/physics.h"
+#include "missions/map/route_guide.h"
 #include "playtest/driver.h"
 
 namespace playtest {
@@ -15,7 +16,11 @@ std::optional<std::string> Driver::Form() const {
     return std::string(NameOf(GameManager::Instance->currentPlayerMode));
 }
 
-std::optional<Vec3> Driver::Goal() const { return {}; }
+std::optional<Vec3> Driver::Goal() const {
+    auto guide = game::mapPathCreator::Instance;
+    if (!guide || !guide->endTransform) return {};
+    return guide->endTransform->Position();
+}
 
 void Driver::Place(Vec3 position, float yaw) {
     auto player = Player();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "playtest/driver.h"
+
+namespace playtest {
+
+/// The bot's hands: it steers and fights as the robot. Each step sets its fingers for the next tenth of a second.
+class Pilot {
+public:
+    explicit Pilot(Driver& driver) : driver(driver) {}
+    ~Pilot() { driver.ReleaseAll(); }
+
+    /// Repeats `step` until `done`, waving away the offers that come up. Throws when the time runs out.
+    void Run(const std::string& what, const std::function<bool()>& done, const std::function<void()>& step, float seconds);
+
+    /// Along the navigation mesh.
+    void WalkToward(Vec3 goal);
+    void Stand();
+    /// Turns the camera; returns the degrees that are left.
+    float LookToward(Vec3 point);
+    /// Closes in to `range` and attacks.
+    void Attack(const Object& enemy, float range);
+    /// Takes the weapon of that slot from the carousel; false when the carousel cannot be opened now.
+    bool Equip(int slot);
+    /// The nearest of those that carry one of the classes, stand within `radius` of `center` and are not yet beaten.
+    Ref<Object> NearestEnemy(std::initializer_list<const char*> classes, Vec3 center, float radius) const;
+
+private:
+    void Steer(Vec3 direction);
+
+    Driver& driver;
+    Vec3 lastPlace;
+    double lastProgress = 0;
+};
+
+}  // namespace playtest
