@@ -2,7 +2,7 @@
 
 packages=(
     g++ cmake ninja-build ccache mold pkg-config
-    libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libbullet-dev librecast-dev libopenal-dev flite1-dev
+    libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libbullet-dev librecast-dev libopenal-dev flite1-dev
     libsqlite3-dev libfreetype-dev fonts-play fonts-materialdesignicons-webfont
     libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev libcurl4-openssl-dev libgtest-dev libgmock-dev
 )

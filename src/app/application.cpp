@@ -68,7 +68,7 @@ void Display::Draw() {
     renderer.Draw(worldCanvases, screen);
 }
 
-void Play(Application& game, Display& display) {
+void Play(engine::Game& game, Display& display) {
     using Clock = std::chrono::steady_clock;
     // Several of the game's timers count frames.
     constexpr auto kShortestFrame = std::chrono::microseconds(16'666);

@@ -27,7 +27,7 @@ private:
 };
 
 /// Plays in real time until the window is closed, a signal asks to stop, or the game quits.
-void Play(Application& game, Display& display);
+void Play(engine::Game& game, Display& display);
 
 /// The user's own folder for this game.
 std::filesystem::path DefaultDataDir();

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The programs as a user meets them: window_test.sh BUILD_FOLDER CASE. Run under xvfb-run.
+set -euo pipefail
+cd "$1"
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+export ALSOFT_DRIVERS=null
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# refuses PATTERN COMMAND...: it fails, and says why.
+refuses() {
+    if "${@:2}" >"$scratch/said" 2>&1; then exit 1; fi
+    grep -i -- "$1" "$scratch/said"
+}
+
+case $2 in
+click)
+    ./sampler "$PWD/sampler.png" &
+    sampler=$!
+    window=$(xdotool search --sync --onlyvisible --name Sampler)
+    sleep 3
+    while kill -0 $sampler 2>/dev/null; do
+        xdotool mousemove --window "$window" 1120 640 click 1 2>/dev/null || true
+        sleep 1
+    done
+    wait $sampler
+    ;;
+signals)
+    set -m # Otherwise a background job ignores SIGINT.
+    for signal in INT TERM; do
+        ./alloy-city --data-dir "$scratch/$signal" --size 640x360 &
+        until [[ -e $scratch/$signal/preferences.db ]]; do
+            kill -0 $!
+            sleep 0.2
+        done
+        kill -$signal $!
+        wait $!
+    done
+    ;;
+bad-input)
+    ./alloy-city --version | grep "Alloy City"
+    refuses "not expected" ./alloy-city --fly
+    refuses "WIDTHxHEIGHT" ./alloy-city --size big
+    refuses "display" env -u DISPLAY ./alloy-city --data-dir "$scratch"
+    [[ $(wc -l <"$scratch/said") == 1 ]]
+    refuses "unknown command" ./playtest --data-dir "$scratch" <<<"fly"
+    refuses "not a number" ./playtest --data-dir "$scratch" <<<"wait soon"
+    ;;
+esac
