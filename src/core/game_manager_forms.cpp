@@ -81,7 +81,7 @@ Routine GameManager::SwitchForm(PlayerMode form) {
     }
     co_await Seconds(2);
     MasterUserInterface->SetActive(true);
-    if (AimLockController::Instance) AimLockController::Instance->ChangePlayerStats(form, false);
+    if (AimLockController::instance) AimLockController::instance->ChangePlayerStats(form, false);
 }
 
 Routine GameManager::ShowFormButtons(Ref<Object> buttons) {

@@ -3,7 +3,6 @@
 #include "content/city/plan.h"
 #include "content/enemies/enemies.h"
 #include "content/sounds/sounds.h"
-#include "engine/sequencer/cutscene.h"
 #include "missions/quests/quest_data.h"
 #include "missions/quests/quest_starter.h"
 
@@ -34,23 +33,23 @@ city::Spot PavementNear(Vec3 point) {
     return *best;
 }
 
-/// The first enemy's last child, which shows the enemies while the interface is away.
-void AddReveal(GameManager& game, const Design& design, QuestData& quest, const city::Clearing& clearing) {
-    constexpr float kSeconds = 6.5f;
-    Object& show = quest.Self().AddChild("Reveal").SetActive(false);
-    Object& camera = AddSceneCamera(show, 20);
-    Object& screen = Screen(show, "Title", order::Hud);
-    AddLetterbox(screen);
-    Heading(screen, design.name, TopStrip(10, 80), 54, colors::Accent);
+EnemyKind EnemyNamed(const std::string& name) {
+    using enum EnemyKind;
+    return std::map<std::string, EnemyKind>{{"Gunman", Gunman}, {"RaiderRobot", RaiderRobot}, {"PoliceRobot", PoliceRobot}, {"Droid", Droid},
+        {"Walker", Walker}, {"Tank", Tank}, {"Helicopter", Helicopter}, {"Dragon", Dragon}}.at(name);
+}
 
-    Object& cue = quest.EnemyPool.front()->AddChild("Reveal").SetActive(false);
-    auto& player = cue.Add<CutscenePlayer>();
-    Vec3 focus = clearing.At({0, 2.5f, -4});
-    player.Activate(show, 0, kSeconds + 1);
-    player.Move(camera, 0, kSeconds + 1, {clearing.At({14, 13, 17}), focus}, {clearing.At({-7, 3.5f, 9}), focus});
-    player.stopped.Subscribe(cue, [&game, &show, &cue] {
-        SetAllActive({show, cue}, false);
-        if (game.QuestObject->IsActive()) game.RotateRobotTowards(*game.QuestObject);
+/// The first enemy's last child is a camera that shows it; this gives that shot its title and the caller's face.
+void DressReveal(GameManager& game, const Design& design, QuestData& quest) {
+    Object& shot = *quest.EnemyPool.front()->Children().back();
+    Object& screen = Screen(shot, "Title", order::Hud);
+    AddLetterbox(screen).text = design.cutscene ? design.start : "";
+    Heading(screen, design.name, TopStrip(10, 80), 54, colors::Accent);
+    const Contact& caller = Contacts()[design.agent];
+    quest.girlImage = Picture(screen, caller.Face(), BottomLeft(20, 0, 230, 230)).Self().SetActive(false);
+    // The player was moved to the agent after the camera was last put behind them.
+    WhenOff(shot, [&game] {
+        if (game.QuestObject && game.QuestObject->IsActive()) game.RotateRobotTowards(*game.QuestObject);
     });
 }
 
@@ -88,20 +87,10 @@ QuestData& BuildQuest(GameplayScene& scene, const Design& design, Object& parent
         // The first stands in the middle, and the others fan out in two ranks.
         int index = quest.NumberOfEnemies++;
         float side = static_cast<float>((index + 1) / 2 * (index % 2 ? 1 : -1));
-        quest.EnemyLocations.push_back(mark(clearing.At({side * 3.2f, 0, (index + 1) / 2 % 2 ? -1 : -9}), clearing.yaw));
-        quest.EnemyPool.push_back(AddQuestEnemy(root, EnemyNamed(kind)).SetActive(false));
+        quest.EnemyLocations.push_back(mark(clearing.At({side * 3.2f, 0, (index + 1) / 2 % 2 ? -9 : -2}), clearing.yaw));
+        quest.EnemyPool.push_back(AddQuestEnemy(root, EnemyNamed(kind)));
     }
-    AddReveal(game, design, quest, clearing);
-
-    Object& card = Screen(root, "Target", order::Hud).SetActive(false);
-    Object& plate = HideAfter(PopIn(Panel(card, "Card", TopRight(40, 130, 260, 300))), 6);
-    Picture(plate, EnemyPortrait(EnemyNamed(design.enemies.front())), Top(0, 10, 240, 240));
-    Heading(plate, "Target", BottomStrip(6, 48), 34, colors::Bad);
-    WhenOff(plate, [&card, &plate] {
-        card.SetActive(false);
-        plate.SetActive(true);
-    });
-    quest.girlImage = card;
+    DressReveal(game, design, quest);
 
     if (auto& delivery = design.delivery) {
         const Contact& receiver = Contacts()[delivery->to];

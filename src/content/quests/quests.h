@@ -29,6 +29,7 @@ struct Contact {
     std::string id, title;
     Voice voice;
     Template model;
+    ui::Sprite Face() const { return theme::Portrait(title, model, {.yaw = 165, .focus = 0.4f}); }
 };
 const std::vector<Contact>& Contacts();
 

@@ -24,7 +24,7 @@ void BuildCallScreen(GameManager& game) {
     WhenOn(screen, [&] {
         const Design& design = Designs().at(game.CurrentQuestData->currentQuestIndex);
         const Contact& caller = Contacts()[design.agent];
-        face.sprite = Portrait(caller.title, caller.model, {.yaw = 165, .focus = 0.4f});
+        face.sprite = caller.Face();
         name.text = caller.title;
         topic.text = design.name;
     });
