@@ -1,6 +1,8 @@
 #include "content/scenes/gameplay.h"
 
 #include "content/city/city.h"
+#include "content/city/maps.h"
+#include "content/enemies/enemies.h"
 #include "content/play/play_interface.h"
 #include "content/quests/quests.h"
 #include "content/sounds/scene_sound.h"
@@ -60,7 +62,8 @@ void BuildGameplayScene() {
     BuildPlayInterface(scene);
     BuildRewardPanels(scene);
     BuildFirstPlayTour(scene);
-
+    BuildMaps(scene);
+    BuildEnemies(scene);
     BuildQuests(scene);
 }
 
