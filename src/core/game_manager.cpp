@@ -82,7 +82,8 @@ void GameManager::OnFrame() {
 }
 
 void GameManager::TurnDirectionArrows() {
-    for (auto& [form, arrow] : {std::pair{PlayerMode::Dragon, DirectionArrow}, {PlayerMode::Eagle, EagleDirectionArrow},
+    for (auto& [form, arrow] : {std::pair{PlayerMode::Dragon, DirectionArrow},
+                                {PlayerMode::Eagle, EagleDirectionArrow},
                                 {PlayerMode::Vehicle, HelicopterDirectionArrow}}) {
         if (!arrow) continue;
         bool shown = currentPlayerMode == form && (OnQuest || isOnMapQuest);
@@ -97,7 +98,9 @@ void GameManager::CountPlayMinutes() {
     SendEvent(fmt::format("PlayMins{}", ++CurrentAnalyticMinutes));
 }
 
-void GameManager::ChangeDayNight() { lighting::SetSky(DayNight.at(IndexWithin(prefs::GetInt("isSkybox"), DayNight.size()))); }
+void GameManager::ChangeDayNight() {
+    lighting::SetSky(DayNight.at(IndexWithin(prefs::GetInt("isSkybox"), DayNight.size())));
+}
 void GameManager::ChangeSkybox() { lighting::SetSky(SkyboxMaterial); }
 
 bool GameManager::PlayHint(const Clip& clip) { return PlayOnce(InteractableTutorialAudioSource, clip); }

@@ -16,7 +16,9 @@ void GameManager::RefillStamina(bool refills) {
     if (PlayerStamina::Instance) PlayerStamina::Instance->StartRefillingStamina = refills;
 }
 
-void GameManager::SendCallQuestEvent(std::string_view suffix) const { SendEvent(fmt::format("Quest{}{}", CurrentQuest + 1, suffix)); }
+void GameManager::SendCallQuestEvent(std::string_view suffix) const {
+    SendEvent(fmt::format("Quest{}{}", CurrentQuest + 1, suffix));
+}
 
 void GameManager::SendMapQuestEvent(std::string_view suffix) const {
     SendEvent(fmt::format("MapQuest{}{}", int64_t{prefs::GetInt("CurrentMapQuest")} + 1, suffix));
@@ -86,7 +88,8 @@ void GameManager::InitateCallScreen() {
         return;
     }
     CloseInventory();
-    SetAllActive({UserInterface, ActivePlayerControls, InventoryShop, CharactersInventoryShop, CallResumeButton}, false);
+    SetAllActive({UserInterface, ActivePlayerControls, InventoryShop, CharactersInventoryShop, CallResumeButton},
+                 false);
     CallScreen->SetActive(true);
     EnableVehicleKinematic(true);
     if (!std::exchange(isQuestFirstCall, true)) SendCallQuestEvent("IncomingCall");
@@ -205,7 +208,8 @@ void GameManager::StartOnMapQuestTutorial() {
     bool ringing = CallScreen->IsOn() || (GlobalTimer::Instance && GlobalTimer::Instance->SecretModeCallPanal->IsOn());
     if (ringing || OnQuest || isOnMapQuest || isInRingFight || InCareerMode()) return;
     MapUI->ShowBigMap(false);
-    SetAllActive({InventoryShop, CharactersInventoryShop, InventoryInterface, AllControls, PlayerInterface, PauseScreen}, false);
+    SetAllActive(
+        {InventoryShop, CharactersInventoryShop, InventoryInterface, AllControls, PlayerInterface, PauseScreen}, false);
     InventoryOpen = false;
     timing::SetScale(1);
     isOnMapQuestTutorial = isOnmapQuestTutorialCustom = true;

@@ -1,8 +1,8 @@
 // What all of the game-play manager's source files need.
 #pragma once
 
-#include "core/cross_scene.h"
 #include "core/config/byte_brew_config.h"
+#include "core/cross_scene.h"
 #include "core/game_manager.h"
 #include "core/global_timer.h"
 #include "core/sound/sound_manager.h"

@@ -35,7 +35,8 @@ Routine PlayEffect(Ref<Animator> effect, AudioClipPtr sound) {
 
 void GameManager::TransformPlayer(const std::string& playerName) {
     auto form = FormNamed(playerName);
-    if (!form || (currentPlayerMode == PlayerMode::Robot && ActivePlayer->Get<Ostrel::RobotController>()->customAction)) return;
+    if (!form || (currentPlayerMode == PlayerMode::Robot && ActivePlayer->Get<Ostrel::RobotController>()->customAction))
+        return;
     priviousPlayer = ActivePlayer;
     MasterUserInterface->SetActive(false);
     StartRoutine(Transform(*form));
@@ -59,7 +60,8 @@ Routine GameManager::Transform(PlayerMode form) {
 Routine GameManager::SwitchForm(PlayerMode form) {
     for (auto& record : playerTransformations) {
         if (record.PlayerMode != form) {
-            SetAllActive({record.Player, record.PlayerCamera, record.PlayerCanvas, record.TransformationButtons}, false);
+            SetAllActive({record.Player, record.PlayerCamera, record.PlayerCanvas, record.TransformationButtons},
+                         false);
             continue;
         }
         currentPlayerMode = form;

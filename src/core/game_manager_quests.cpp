@@ -113,7 +113,9 @@ void GameManager::DeliveryQuest() {
     SendQuestEvent("Delivery");
 }
 
-void GameManager::HideDirectionArrows() { SetAllActive({DirectionArrow, EagleDirectionArrow, HelicopterDirectionArrow}, false); }
+void GameManager::HideDirectionArrows() {
+    SetAllActive({DirectionArrow, EagleDirectionArrow, HelicopterDirectionArrow}, false);
+}
 
 void GameManager::EndFight(const std::string& verdict) {
     SetAllActive({AllControls, NavigationInterface, QuestObject, QuestKillBox}, false);
@@ -158,7 +160,9 @@ Routine GameManager::Celebrate() {
     co_await Seconds(5);
     CallAd();
     QuestUpCelebration->SetActive(false);
-    SetAllActive({NavigationInterface, PlayerInterface, PowerUpParticle, ActivePlayerControls, AllControls, QuestInstructionBox, coinsBox}, true);
+    SetAllActive({NavigationInterface, PlayerInterface, PowerUpParticle, ActivePlayerControls, AllControls,
+                  QuestInstructionBox, coinsBox},
+                 true);
     ShowTimerBadge(true);
     UpBGVolume();
     SetAllActive(ButtonsToDisableEnableDuringQuest, true);
@@ -181,7 +185,8 @@ void GameManager::CountRedirects() {
 
 void GameManager::showAdOnQuestCelebrationStart() {
     SendEvent("QuestCelebrationStart");
-    if (AdsManagerWrapper::Instance && AdsManagerWrapper::Instance->IsInterstitialAvailable()) RequestInterstitial("complete_ad");
+    if (AdsManagerWrapper::Instance && AdsManagerWrapper::Instance->IsInterstitialAvailable())
+        RequestInterstitial("complete_ad");
 }
 
 void GameManager::CallAd() { CustomeAdCaller::Instance->ShowAdPanalNow(); }

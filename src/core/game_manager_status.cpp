@@ -7,7 +7,8 @@ namespace {
 constexpr int kMostEnergy = 1000;
 
 void ShowSecretModeNotice(bool shown) {
-    if (prefs::GetInt("isSecretModeUnlocked") == 1 && GlobalTimer::Instance) GlobalTimer::Instance->SMunlockedMethod(shown);
+    if (prefs::GetInt("isSecretModeUnlocked") == 1 && GlobalTimer::Instance)
+        GlobalTimer::Instance->SMunlockedMethod(shown);
 }
 }  // namespace
 
@@ -149,7 +150,8 @@ void GameManager::Home() { RouteTo(ApplicationManager::mainMenuSceneIndex); }
 void GameManager::Restart() { RouteTo(ApplicationManager::GameplaySceneIndex); }
 
 void GameManager::MoveOnFromTutorial() {
-    RouteTo(prefs::GetInt("IsCareer") == 1 ? ApplicationManager::SceretModeSceneIndex : ApplicationManager::GameplaySceneIndex);
+    RouteTo(prefs::GetInt("IsCareer") == 1 ? ApplicationManager::SceretModeSceneIndex
+                                           : ApplicationManager::GameplaySceneIndex);
 }
 
 void GameManager::LoadLoadingScene() { LoadSceneAsync(ApplicationManager::splashLoadingSceneIndex); }

@@ -4,8 +4,8 @@ namespace playtest {
 
 void Play(Driver& driver, const std::string& goal) {
     static const std::map<std::string, void (*)(Driver&)> kGoals = {
-{"quest", PlayQuest},
-};
+        {"quest", PlayQuest},
+    };
     auto found = kGoals.find(goal);
     if (found == kGoals.end()) throw std::invalid_argument("unknown goal " + goal);
     found->second(driver);

@@ -13,7 +13,8 @@ constexpr float kThinkingTime = 0.1f;
 /// The middle of what can be hit; none once it has fallen.
 std::optional<Vec3> BodyOf(const Object& enemy) {
     for (auto& collider : enemy.GetAllInChildren<Collider>()) {
-        if (collider->IsActiveAndEnabled() && !collider->IsTrigger() && collider->Self().Layer() != game::layers::Debris) {
+        if (collider->IsActiveAndEnabled() && !collider->IsTrigger() &&
+            collider->Self().Layer() != game::layers::Debris) {
             return collider->WorldBounds().Center();
         }
     }
@@ -22,7 +23,8 @@ std::optional<Vec3> BodyOf(const Object& enemy) {
 
 }  // namespace
 
-void Pilot::Run(const std::string& what, const std::function<bool()>& done, const std::function<void()>& step, float seconds) {
+void Pilot::Run(const std::string& what, const std::function<bool()>& done, const std::function<void()>& step,
+                float seconds) {
     for (double end = driver.Time() + seconds; !done(); driver.Wait(kThinkingTime)) {
         if (driver.Time() > end) driver.Await(what, done, 0);
         if (timing::Scale() == 0) {
@@ -36,7 +38,8 @@ void Pilot::Run(const std::string& what, const std::function<bool()>& done, cons
 float Pilot::LookToward(Vec3 point) {
     auto camera = Camera::Current();
     if (!camera) return 180;
-    Vec3 has = EulerAngles(camera->Self().Rotation()), wants = EulerAngles(LookRotation(point - camera->Self().Position()));
+    Vec3 has = EulerAngles(camera->Self().Rotation()),
+         wants = EulerAngles(LookRotation(point - camera->Self().Position()));
     Vec2 error{DeltaAngle(has.y, wants.y), -DeltaAngle(has.x, wants.x)};
     driver.HoldIfUsable("Look", glm::clamp(error / 70.f, -1.f, 1.f));
     return Length(error);
@@ -101,7 +104,9 @@ bool Pilot::Equip(int slot) {
 
 Ref<Object> Pilot::NearestEnemy(std::initializer_list<const char*> classes, Vec3 center, float radius) const {
     Ref<Object> nearest;
-    auto distance = [here = driver.Player()->Position()](const Ref<Object>& enemy) { return Distance(enemy->Position(), here); };
+    auto distance = [here = driver.Player()->Position()](const Ref<Object>& enemy) {
+        return Distance(enemy->Position(), here);
+    };
     for (const char* name : classes) {
         for (auto& enemy : driver.Find(name)) {
             if (Distance(enemy->Position(), center) > radius || !BodyOf(*enemy)) continue;

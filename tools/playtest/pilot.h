@@ -11,7 +11,8 @@ public:
     ~Pilot() { driver.ReleaseAll(); }
 
     /// Repeats `step` until `done`, waving away the offers that come up. Throws when the time runs out.
-    void Run(const std::string& what, const std::function<bool()>& done, const std::function<void()>& step, float seconds);
+    void Run(const std::string& what, const std::function<bool()>& done, const std::function<void()>& step,
+             float seconds);
 
     /// Along the navigation mesh.
     void WalkToward(Vec3 goal);

@@ -8,12 +8,14 @@ constexpr int kRifle = 2;
 
 /// Whatever stands between the last quest and the next.
 void AnswerPrompts(Driver& driver) {
-    static const std::vector<std::string> kWaysOn{
-        "GameManager.NextCallScreen", "GameManager.ResumeCall", "QuestStarter.SkipCutScene", "QuestEnding.EndQuest",
-        "CustomeAdCaller.OnCloseRateus", "CustomeAdCaller.OnCloseSpinner", "CustomeAdCaller.GotoGameplay",
-        "GlobalTimer.DeclineSecretModeCall", "MapQuestManager.StartOnMapQuest"};
+    static const std::vector<std::string> kWaysOn{"GameManager.NextCallScreen",     "GameManager.ResumeCall",
+                                                  "QuestStarter.SkipCutScene",      "QuestEnding.EndQuest",
+                                                  "CustomeAdCaller.OnCloseRateus",  "CustomeAdCaller.OnCloseSpinner",
+                                                  "CustomeAdCaller.GotoGameplay",   "GlobalTimer.DeclineSecretModeCall",
+                                                  "MapQuestManager.StartOnMapQuest"};
     for (auto& control : ui::VisibleControls()) {
-        if (control.usable && std::ranges::count(kWaysOn, control.object->name)) return driver.Tap(control.object->name);
+        if (control.usable && std::ranges::count(kWaysOn, control.object->name))
+            return driver.Tap(control.object->name);
     }
 }
 
@@ -41,11 +43,13 @@ void PlayQuest(Driver& driver) {
             armed = armed || driver.Form() != "Robot" || pilot.Equip(kRifle);
             return pilot.WalkToward(*goal);
         }
-        enemy = pilot.NearestEnemy({"EnemyHealth", "CutMeshOnDeath"}, battlefield.value_or(driver.Player()->Position()), 150);
+        enemy = pilot.NearestEnemy({"EnemyHealth", "CutMeshOnDeath"}, battlefield.value_or(driver.Player()->Position()),
+                                   150);
         if (enemy) return pilot.Attack(*enemy, 16);
         driver.ReleaseAll();
     };
-    pilot.Run("the quest's completion panel", [&] { return driver.CanTap(next); }, step, 900);
+    pilot.Run(
+        "the quest's completion panel", [&] { return driver.CanTap(next); }, step, 900);
 }
 
 }  // namespace playtest

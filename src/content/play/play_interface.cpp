@@ -16,12 +16,16 @@ void BuildStatusBar(GameManager& game, Object& hud) {
     game.coinsBox = Group(hud, "Coins", TopRight(366, 24, 220, 108));
     game.CoinsText = Counter(game.coinsBox, "coin", "0", TopStrip(0, 54));
     game.XpText = Counter(game.coinsBox, "star", "0", BottomStrip(0, 46), colors::Energy);
-    game.PauseButton = IconButton(hud, "pause", TopRight(24, 24, 96, 96), ACTION(game, GameManager, Pause), "Escape").Self();
-    Object& video = IconButton(hud, "video", TopRight(248, 24, 96, 96), ACTION(game, GameManager, OpenRewardedVideoWindow)).Self();
+    game.PauseButton =
+        IconButton(hud, "pause", TopRight(24, 24, 96, 96), ACTION(game, GameManager, Pause), "Escape").Self();
+    Object& video =
+        IconButton(hud, "video", TopRight(248, 24, 96, 96), ACTION(game, GameManager, OpenRewardedVideoWindow)).Self();
     game.ShopsButtons.push_back(video);
     game.ButtonsToDisableEnableDuringQuest.push_back(video);
 
-    auto flash = [&](const char* text, Place place, Color color) { return Ref(Flash(hud, text, place, 1.4f, color).Self()); };
+    auto flash = [&](const char* text, Place place, Color color) {
+        return Ref(Flash(hud, text, place, 1.4f, color).Self());
+    };
     game.CoinsFlashText = flash("<icon=coin> +20", Center(330, 230, 260, 54), colors::Coin);
     game.XPFlashText = flash("<icon=skull> Takedown", Center(330, 180, 260, 42), colors::Energy);
     game.RespectFlashText = flash("Respect +", Center(330, 132, 260, 46), colors::Accent);
@@ -38,7 +42,8 @@ void BuildHints(GameplayScene& scene, Object& hud) {
     game.NavToggleClip = Line("Use this button to toggle road path assist on and off while on missions.");
     game.CallRejectClip = Line("Use the cell phone button to play the mission.");
     game.careerUnlocked = Notice(hud, "Career mode is open!", Top(0, 300, 700, 90)).Self().Parent();
-    game.SecretModeUnlocked = Notice(hud, "Zozoz Ivarir is open. Wait for the call!", Top(0, 220, 760, 70), 6).Self().Parent();
+    game.SecretModeUnlocked =
+        Notice(hud, "Zozoz Ivarir is open. Wait for the call!", Top(0, 220, 760, 70), 6).Self().Parent();
 }
 
 void BuildEndScreens(GameManager& game, Object& screen) {

@@ -33,13 +33,19 @@ void BuildCompletion(GameplayScene& scene, Object& screen) {
     ads.Reward = row("gift", "Reward", colors::Text);
     ads.Total = row("trophy", "Total", colors::Coin);
 
-    ads.HomeButton = dialog.AddButton("<icon=home> Home", ACTION(scene.game, GameManager, QuestComplete_Btn_HomeClick), Tone::Plain).Self();
+    ads.HomeButton =
+        dialog.AddButton("<icon=home> Home", ACTION(scene.game, GameManager, QuestComplete_Btn_HomeClick), Tone::Plain)
+            .Self();
     Object& twice = dialog.AddButton("", ACTION(ads, CustomeAdCaller, DoubleCoinsReward), Tone::Good).Self();
     Heading(twice, "<icon=video> x2", Inset(24, 10, 180, 10), 40);
     ads.DoubleCoinsText = Heading(twice, "0", Right(24, 0, 150, 80), 40);
     ads.RewardedDubleConins = twice;
-    ads.NextButton = dialog.AddButton("Next <icon=play>", ACTION(scene.game, GameManager, QuestComplete_Btn_NextClick), Tone::Primary, "Return").Self();
-    TextButton(dialog.panel, "<icon=video> +200", TopRight(24, 14, 220, 96), ACTION(ads, CustomeAdCaller, AddCoins), Tone::Plain);
+    ads.NextButton = dialog
+                         .AddButton("Next <icon=play>", ACTION(scene.game, GameManager, QuestComplete_Btn_NextClick),
+                                    Tone::Primary, "Return")
+                         .Self();
+    TextButton(dialog.panel, "<icon=video> +200", TopRight(24, 14, 220, 96), ACTION(ads, CustomeAdCaller, AddCoins),
+               Tone::Plain);
     ads.WaitingForAdWindow = dialog.Hidden();
 
     Object& tap = Backdrop(screen, "TapToContinue", 0.45f).SetActive(false);
@@ -63,7 +69,8 @@ void BuildRateUs(GameplayScene& scene, Object& screen) {
         ads.RateUsStars.push_back(lit);
         MakeButton(slot, ACTION(ads, CustomeAdCaller, OpenGoogleRateUs, stars));
     }
-    prompt.AddClose(ACTION(ads, CustomeAdCaller, OnCloseRateus)).Bind(ACTION(ads, CustomeAdCaller, SendEventOnRateUsClose));
+    prompt.AddClose(ACTION(ads, CustomeAdCaller, OnCloseRateus))
+        .Bind(ACTION(ads, CustomeAdCaller, SendEventOnRateUsClose));
     ads.RateUsWindow = prompt.Hidden();
 
     Dialog review(screen, "Thank You!", {900, 480});
@@ -75,7 +82,8 @@ void BuildRateUs(GameplayScene& scene, Object& screen) {
         text.Self().name = "StoreLink";
         text.Self().Add<HrefManager>().hyperLinkDetails = {{"store", page}};
     }
-    review.AddButton("OK", Close(review.root), Tone::Primary, "Return").Bind({"", platform::ReviewManager::DialogClosed});
+    review.AddButton("OK", Close(review.root), Tone::Primary, "Return")
+        .Bind({"", platform::ReviewManager::DialogClosed});
     platform::ReviewManager::onShowDialog.Subscribe(review.Hidden(), [&root = review.root] { root.SetActive(true); });
 }
 
@@ -90,15 +98,20 @@ void BuildOffers(CustomeAdCaller& ads, Object& screen) {
         AddSound(dialog.root, sounds::Popup());
         return Ref(dialog.Hidden());
     };
-    ads.Gift_AdPanel = offer("Gift", "A Gift Box", "gift", "Watch a short video to open it.", ads.Gift_WatchAd_btn, ads.Gift_Close_btn);
-    ads.Bonus_AdPanel = offer("Bonus", "A Bonus Box", "package-variant", "Watch a short video to claim the bonus.", ads.Bonus_WatchAd_btn, ads.Bonus_Close_btn);
-    ads.Free_AdPanel = offer("Free", "Free Coins", "coin", "Watch a short video for 1000 coins.", ads.Free_WatchAd_btn, ads.Free_Close_btn);
+    ads.Gift_AdPanel = offer("Gift", "A Gift Box", "gift", "Watch a short video to open it.", ads.Gift_WatchAd_btn,
+                             ads.Gift_Close_btn);
+    ads.Bonus_AdPanel = offer("Bonus", "A Bonus Box", "package-variant", "Watch a short video to claim the bonus.",
+                              ads.Bonus_WatchAd_btn, ads.Bonus_Close_btn);
+    ads.Free_AdPanel = offer("Free", "Free Coins", "coin", "Watch a short video for 1000 coins.", ads.Free_WatchAd_btn,
+                             ads.Free_Close_btn);
 
     ads.RewardAddedPopupText = Notice(screen, "", Top(0, 230, 700, 100));
     ads.RewardAddedPopup = ads.RewardAddedPopupText->Self().Parent();
-    ads.CongratulationRewardedVideo = Notice(screen, "<icon=coin> 200 coins added!", Top(0, 40, 700, 100)).Self().Parent();
+    ads.CongratulationRewardedVideo =
+        Notice(screen, "<icon=coin> 200 coins added!", Top(0, 40, 700, 100)).Self().Parent();
     for (auto& paid : {ads.RewardAddedPopup, ads.CongratulationRewardedVideo}) AddSound(*paid, sounds::Cash());
-    ads.RewardedVideoNotAvailable = Notice(screen, "No video is available right now.", Top(0, 40, 800, 100)).Self().Parent();
+    ads.RewardedVideoNotAvailable =
+        Notice(screen, "No video is available right now.", Top(0, 40, 800, 100)).Self().Parent();
 
     Dialog noAd(screen, "No Ad");
     noAd.AddText("There is no ad to show right now.");

@@ -18,13 +18,15 @@ int ContactNamed(const std::string& id) {
 std::vector<Design> ReadDesigns() {
     std::vector<Design> designs;
     for (auto& quest : nlohmann::json::parse(std::ifstream(AssetDir() / "quests.json"))) {
-        Design& design = designs.emplace_back(Design{quest.at("name"), quest.at("summary"), quest.at("district"), quest.at("start"), quest.at("reach"),
-                                                     quest.at("clearing"), ContactNamed(quest.at("agent")), quest.at("cutscene")});
+        Design& design = designs.emplace_back(Design{quest.at("name"), quest.at("summary"), quest.at("district"),
+                                                     quest.at("start"), quest.at("reach"), quest.at("clearing"),
+                                                     ContactNamed(quest.at("agent")), quest.at("cutscene")});
         quest.at("dialog").get_to(design.dialog);
         quest.at("enemies").get_to(design.enemies);
         if (!quest.contains("delivery")) continue;
         auto& delivery = quest["delivery"];
-        design.delivery = {delivery.at("item"), delivery.at("look"), delivery.at("thanks"), ContactNamed(delivery.at("to"))};
+        design.delivery = {delivery.at("item"), delivery.at("look"), delivery.at("thanks"),
+                           ContactNamed(delivery.at("to"))};
     }
     return designs;
 }

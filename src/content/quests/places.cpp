@@ -2,6 +2,7 @@
 #include "content/animations/biped_clips.h"
 #include "content/city/map_icons.h"
 #include "content/effects/effects.h"
+#include "content/models/kit.h"
 #include "content/quests/quests.h"
 #include "content/sounds/sounds.h"
 #include "engine/animation/controller.h"
@@ -58,16 +59,24 @@ Object& AddBeacon(Object& parent, Color color, const char* icon, float radius) {
 }
 
 Object& AddCornerButton(Object& screen, const char* text, Action action, Tone tone = Tone::Primary) {
-    return TextButton(screen, text, BottomRight(30, 36, 280, 100), std::move(action), tone, "Return").Self().SetActive(false);
+    return TextButton(screen, text, BottomRight(30, 36, 280, 100), std::move(action), tone, "Return")
+        .Self()
+        .SetActive(false);
 }
 
 void BuildSkipping(QuestStarter& agent, Object& screen) {
-    agent.CutsceneSkipButton = AddCornerButton(screen, "Skip <icon=skip-next>", ACTION(agent, QuestStarter, SkipCutScene), Tone::Plain);
-    agent.SkipButtonAfterTime = AddCornerButton(screen, "Skip <icon=skip-next>", ACTION(agent, QuestStarter, TimerPopup), Tone::Plain);
-    agent.ShowDirectAdButtonAfterTime = AddCornerButton(screen, "<icon=video> Skip", ACTION(agent, QuestStarter, DirectAdOnButton), Tone::Good);
+    agent.CutsceneSkipButton =
+        AddCornerButton(screen, "Skip <icon=skip-next>", ACTION(agent, QuestStarter, SkipCutScene), Tone::Plain);
+    agent.SkipButtonAfterTime =
+        AddCornerButton(screen, "Skip <icon=skip-next>", ACTION(agent, QuestStarter, TimerPopup), Tone::Plain);
+    agent.ShowDirectAdButtonAfterTime =
+        AddCornerButton(screen, "<icon=video> Skip", ACTION(agent, QuestStarter, DirectAdOnButton), Tone::Good);
     agent.TimeRemainingText = Counter(screen, "timer", "", BottomRight(60, 50, 200, 70), colors::Muted);
     agent.Timer = agent.TimeRemainingText->Self().Parent()->SetActive(false);
-    agent.NextDialogButton = TextButton(screen, "Let's go", BottomLeft(30, 36, 280, 100), {"NextDialogButton", ACTION(agent, QuestStarter, SkipCutScene).run}).Self().SetActive(false);
+    agent.NextDialogButton = TextButton(screen, "Let's go", BottomLeft(30, 36, 280, 100),
+                                        {"NextDialogButton", ACTION(agent, QuestStarter, SkipCutScene).run})
+                                 .Self()
+                                 .SetActive(false);
 
     Dialog offer(screen, "Skip the Briefing?");
     offer.AddText("Watch a short video to skip it.");
@@ -128,7 +137,8 @@ void BuildMarker(GameplayScene& scene, AudioSource& voice) {
     marker.ContinueButton->Self().SetActive(false);
     marker.InstructionPopup = popup.Hidden();
     auto backToRobot = [&] {
-        auto& button = TextButton(screen, "Change into the robot", Center(0, -200, 560, 110), ACTION(game, GameManager, TransformPlayer, "Robot"));
+        auto& button = TextButton(screen, "Change into the robot", Center(0, -200, 560, 110),
+                                  ACTION(game, GameManager, TransformPlayer, "Robot"));
         button.Bind(ACTION(marker, QuestPlayer, StartQuestAfterTransform)).Bind(Close(button));
         return Ref(button.Self().SetActive(false));
     };
@@ -161,7 +171,8 @@ void BuildDeliveryPoint(GameplayScene& scene) {
 Shape ItemShape(const std::string& look) {
     using namespace palette;
     if (look == "Key") {
-        return Box({0.42f, 0.1f, 0.1f}, Gold).At(0, 0.2f, 0).Around(6, kForward).At(0, 0.4f, 0) + Box({0.12f, 0.85f, 0.1f}, Gold).At(0, -0.2f, 0) +
+        return Box({0.42f, 0.1f, 0.1f}, Gold).At(0, 0.2f, 0).Around(6, kForward).At(0, 0.4f, 0) +
+               Box({0.12f, 0.85f, 0.1f}, Gold).At(0, -0.2f, 0) +
                Box({0.22f, 0.1f, 0.1f}, Gold).At(0.15f, -0.55f, 0).Repeated(2, {0, 0.2f, 0});
     }
     if (look == "Chip") {
@@ -170,10 +181,12 @@ Shape ItemShape(const std::string& look) {
     }
     if (look == "Case") {
         return Box({1, 0.7f, 0.24f}, Brown, 0.04f) + Box({0.36f, 0.06f, 0.08f}, Black).At(0, 0.48f, 0) +
-               (Box({0.06f, 0.14f, 0.08f}, Black).At(0.15f, 0.4f, 0) + Box({0.1f, 0.72f, 0.26f}, Gold).At(0.3f, 0, 0)).Mirrored();
+               (Box({0.06f, 0.14f, 0.08f}, Black).At(0.15f, 0.4f, 0) + Box({0.1f, 0.72f, 0.26f}, Gold).At(0.3f, 0, 0))
+                   .Mirrored();
     }
     if (look == "Cell") {
-        return Cylinder(0.26f, 0.7f, content::Glow(Cyan)) + Cylinder(0.32f, 0.16f, Gunmetal).At(0, -0.42f, 0).Repeated(2, {0, 0.84f, 0}) +
+        return Cylinder(0.26f, 0.7f, content::Glow(Cyan)) +
+               Cylinder(0.32f, 0.16f, Gunmetal).At(0, -0.42f, 0).Repeated(2, {0, 0.84f, 0}) +
                Cylinder(0.12f, 0.12f, Silver).At(0, 0.56f, 0);
     }
     return Sphere(0.36f, content::Glow(Orange)) + Cone(0.13f, 0.36f, Gunmetal, 4).At(0, 0.48f, 0).Around(6, kForward);
@@ -226,7 +239,8 @@ Template Briefing(GameManager& game) {
         for (size_t line = 0; line < agent.DialogClips.size(); ++line) {
             auto [from, to] = shots[line % shots.size()];
             float seconds = agent.DialogClips[line]->Length();
-            player.Move(camera, time, seconds, from, to).Animate(actor, time, std::array{"TalkA", "TalkB", "Point"}[line % 3]);
+            player.Move(camera, time, seconds, from, to)
+                .Animate(actor, time, std::array{"TalkA", "TalkB", "Point"}[line % 3]);
             time += seconds;
         }
         player.Animate(actor, time, "Idle").RunUntil(time + 2);

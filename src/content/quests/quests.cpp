@@ -35,8 +35,11 @@ city::Spot PavementNear(Vec3 point) {
 
 EnemyKind EnemyNamed(const std::string& name) {
     using enum EnemyKind;
-    return std::map<std::string, EnemyKind>{{"Gunman", Gunman}, {"RaiderRobot", RaiderRobot}, {"PoliceRobot", PoliceRobot}, {"Droid", Droid},
-        {"Walker", Walker}, {"Tank", Tank}, {"Helicopter", Helicopter}, {"Dragon", Dragon}}.at(name);
+    return std::map<std::string, EnemyKind>{{"Gunman", Gunman},           {"RaiderRobot", RaiderRobot},
+                                            {"PoliceRobot", PoliceRobot}, {"Droid", Droid},
+                                            {"Walker", Walker},           {"Tank", Tank},
+                                            {"Helicopter", Helicopter},   {"Dragon", Dragon}}
+        .at(name);
 }
 
 /// The first enemy's last child is a camera that shows it; this gives that shot its title and the caller's face.
@@ -87,7 +90,8 @@ QuestData& BuildQuest(GameplayScene& scene, const Design& design, Object& parent
         // The first stands in the middle, and the others fan out in two ranks.
         int index = quest.NumberOfEnemies++;
         float side = static_cast<float>((index + 1) / 2 * (index % 2 ? 1 : -1));
-        quest.EnemyLocations.push_back(mark(clearing.At({side * 3.2f, 0, (index + 1) / 2 % 2 ? -9 : -2}), clearing.yaw));
+        quest.EnemyLocations.push_back(
+            mark(clearing.At({side * 3.2f, 0, (index + 1) / 2 % 2 ? -9 : -2}), clearing.yaw));
         quest.EnemyPool.push_back(AddQuestEnemy(root, EnemyNamed(kind)));
     }
     DressReveal(game, design, quest);

@@ -30,8 +30,11 @@ void BuildCallScreen(GameManager& game) {
     });
     auto buttons = [&](bool mayDecline) {
         Object& row = Row(glass, BottomStrip(70, 110), 24);
-        if (mayDecline) TextButton(row, "<icon=phone-hangup> Later", Sized(230, 110), ACTION(game, GameManager, CancelCallScreen), Tone::Bad, "Escape");
-        TextButton(row, "<icon=phone> Accept", Sized(230, 110), ACTION(game, GameManager, NextCallScreen), Tone::Good, "Return");
+        if (mayDecline)
+            TextButton(row, "<icon=phone-hangup> Later", Sized(230, 110), ACTION(game, GameManager, CancelCallScreen),
+                       Tone::Bad, "Escape");
+        TextButton(row, "<icon=phone> Accept", Sized(230, 110), ACTION(game, GameManager, NextCallScreen), Tone::Good,
+                   "Return");
         return Ref(row);
     };
     game.FirstCallButton = buttons(false);
@@ -60,7 +63,10 @@ void BuildQuestTexts(GameManager& game) {
     Icon(game.QuestCollectibleItemBox, "package-variant-closed", Left(16, 0, 48, 48), colors::Energy);
 
     game.PhoneCallPopup = Group(hud, "Phone", Top(0, 24, 380, 96));
-    game.CallResumeButton = Pulse(TextButton(game.PhoneCallPopup, "<icon=cellphone> Play Mission", Fill(), ACTION(game, GameManager, ResumeCall), Tone::Good, "Return"), 0.03f).SetActive(false);
+    game.CallResumeButton = Pulse(TextButton(game.PhoneCallPopup, "<icon=cellphone> Play Mission", Fill(),
+                                             ACTION(game, GameManager, ResumeCall), Tone::Good, "Return"),
+                                  0.03f)
+                                .SetActive(false);
     game.NextQuestComingClip = Line("A new quest is coming.");
 }
 
@@ -68,7 +74,9 @@ void BuildVerdicts(GameplayScene& scene) {
     GameManager& game = scene.game;
     Object& screen = Screen(game.UserInterface, "Verdicts", order::Panels);
     auto banner = [&](const char* text, Color color) {
-        Object& strip = Picture(screen, {}, {{0, 0.72f}, {1, 0.72f}, Vec2(0.5f), {}, {0, 170}}, WithAlpha(colors::Ink, 0.75f)).Self();
+        Object& strip =
+            Picture(screen, {}, {{0, 0.72f}, {1, 0.72f}, Vec2(0.5f), {}, {0, 170}}, WithAlpha(colors::Ink, 0.75f))
+                .Self();
         PopIn(Heading(strip, text, Fill(20), 96, color));
         return Ref(strip.SetActive(false));
     };
@@ -80,11 +88,13 @@ void BuildVerdicts(GameplayScene& scene) {
     Object& party = scene.world.AddChild("Celebration").SetActive(false);
     game.QuestUpCelebration = party;
     WhenOn(party, [&] { party.SetPosition(game.ActivePlayer->Position()); });
-    for (Vec3 place : {Vec3{3, 1, 0}, {-3, 1, 0}, {0, 1, 3}, {0, 1, -3}}) effects::Add(party, "Confetti", effects::Confetti(3), place);
+    for (Vec3 place : {Vec3{3, 1, 0}, {-3, 1, 0}, {0, 1, 3}, {0, 1, -3}})
+        effects::Add(party, "Confetti", effects::Confetti(3), place);
     effects::Add(party, "Coins", effects::CoinBurst(40), {0, 3, 0});
     effects::Add(party, "Beam", effects::MarkerBeam(colors::Coin, 2, 6));
     AddSound(party, sounds::Cash());
-    Pulse(PopIn(Heading(Screen(party, "Reward"), "<icon=coin> +2500", Center(0, 280, 900, 150), 120, colors::Coin)), 0.04f);
+    Pulse(PopIn(Heading(Screen(party, "Reward"), "<icon=coin> +2500", Center(0, 280, 900, 150), 120, colors::Coin)),
+          0.04f);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ void BuildSky(GameplayScene& scene) {
 void BuildGameplayScene() {
     BuildSoundManager(music::City());
     Object& managers = NewObject("Managers");
-    GameplayScene scene{managers.Add<GameManager>(), managers.Add<CustomeAdCaller>(), managers, NewObject("World"), NewObject("Panels")};
+    GameplayScene scene{managers.Add<GameManager>(), managers.Add<CustomeAdCaller>(), managers, NewObject("World"),
+                        NewObject("Panels")};
     managers.Add<Ostrel::Tweener>();
     managers.Add<NeverSleepInvoker>();
     BuildGroups(scene);

@@ -50,7 +50,8 @@ void QuestPlayer::StartQuest() {
     QuestData& quest = *Game().CurrentQuestData;
     SoundManager::Instance->PlayPickupSound();
     OpenPopup(quest.QuestReachMessage, &QuestPlayer::PlayQuest);
-    if (PlayOnce(VoiceOverAudioSource, quest.QuestReachClip)) CallAfter(quest.QuestReachClip->Length(), &QuestPlayer::EnableContinueButton);
+    if (PlayOnce(VoiceOverAudioSource, quest.QuestReachClip))
+        CallAfter(quest.QuestReachClip->Length(), &QuestPlayer::EnableContinueButton);
     SetAllActive({CarFrontCamera, FlyingCarFrontCamera, Self()}, false);
 }
 

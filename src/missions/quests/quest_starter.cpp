@@ -148,7 +148,9 @@ void QuestStarter::SkipCutSceneAfterVideoAd() {
     SkipCutScene();
 }
 
-void QuestStarter::HideSkipButtons() { SetAllActive({CutsceneSkipButton, SkipButtonAfterTime, ShowDirectAdButtonAfterTime}, false); }
+void QuestStarter::HideSkipButtons() {
+    SetAllActive({CutsceneSkipButton, SkipButtonAfterTime, ShowDirectAdButtonAfterTime}, false);
+}
 
 void QuestStarter::StopVideo() {
     auto cutscene = std::exchange(QuestCutscene, nullptr);

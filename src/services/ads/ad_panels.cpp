@@ -84,7 +84,8 @@ Routine CustomeAdCaller::ShowScore() {
 void CustomeAdCaller::CompletePanelNext() {
     SetAllActive({WaitingForAdWindow, BG}, false);
     Game().EnableDisablePlayerMainCameras(true);
-    if (RateUs().ShowRateUs == 1 && GetRateUsShowOnEvenOdd() && prefs::GetInt("ShowGoogleRating") == 0) return ShowRateusPanal();
+    if (RateUs().ShowRateUs == 1 && GetRateUsShowOnEvenOdd() && prefs::GetInt("ShowGoogleRating") == 0)
+        return ShowRateusPanal();
     if (Steps().ShowSpinnerInGP != 1) return GotoGameplay();
     Spinner->SetActive(true);
     SendEvent(fmt::format("SpinnerShowOnQuest_{}", currentQuestCompleted));

@@ -19,9 +19,11 @@ public:
     Ref<Object> WaitingForAdWindow, BG, NoAdToDisplayWindow, RateUsWindow, Spinner, ShowTapToContinue;
     Ref<RateUsNow> _RateUsNow;
     ObjectList RateUsStars;
-    Ref<Object> RewardedVideoNotAvailable, CongratulationRewardedVideo, AdTimer, NextButton, HomeButton, RewardedDubleConins;
+    Ref<Object> RewardedVideoNotAvailable, CongratulationRewardedVideo, AdTimer, NextButton, HomeButton,
+        RewardedDubleConins;
     Ref<Object> Gift_AdPanel, Bonus_AdPanel, Free_AdPanel, RewardAddedPopup;
-    Ref<ui::Button> Gift_WatchAd_btn, Gift_Close_btn, Bonus_WatchAd_btn, Bonus_Close_btn, Free_WatchAd_btn, Free_Close_btn;
+    Ref<ui::Button> Gift_WatchAd_btn, Gift_Close_btn, Bonus_WatchAd_btn, Bonus_Close_btn, Free_WatchAd_btn,
+        Free_Close_btn;
     int currentQuestCompleted = 0, currentTotalReward = 0;
     float timer = 0, FreeCoinsAdTime = 60;  ///< seconds of play
     bool adShown = false, BonusTimerStop = false;
