@@ -81,7 +81,7 @@ Object& AddJets(Robot& robot, std::string name, float length, AudioClipPtr sound
 }
 
 Object& AddSprintTrail(Robot& robot) {
-    Object& trail = AddJets(robot, "SprintTrail", .5f, WindSound(), .3f);
+    Object& trail = AddJets(robot, "SprintTrail", .35f, WindSound(), .3f);
     for (float side : {-.36f, .36f}) AddTrail(trail.AddChild("Streak", {side, .62f, -.3f}), kEnergy, .1f, .22f);
     Puffs(Rgb(palette::Concrete))
         .Rate(22)
@@ -114,14 +114,14 @@ void AddGroundAbilities(Robot& robot) {
 
     auto& airborne = hub.AddAbility<AirborneAbility>();
     airborne.m_GravityMultiplier = 2.4f;
-    airborne.particles = AddJets(robot, "GlideJets", .6f, WindSound(), .6f);
+    airborne.particles = AddJets(robot, "GlideJets", .4f, WindSound(), .6f);
     for (float side : {-.85f, .85f})
         AddTrail(airborne.particles->AddChild("Vapour", {side, .45f, 0}), kWhite, .1f, .35f);
 
     auto& flight = hub.AddAbility<FlyingAbility>();
     flight.flyingMovementSpeed = 24;
     flight.upDownSpeed = 14;
-    flight.buttonToTurnOn = {AddJets(robot, "FlightJets", 1.2f, sounds::Jet(), .4f)};
+    flight.buttonToTurnOn = {AddJets(robot, "FlightJets", .7f, sounds::Jet(), .4f)};
 }
 
 void AddRope(Robot& robot) {
@@ -167,7 +167,7 @@ void AddMovementSounds(Robot& robot) {
 }
 
 void AddCameras(Robot& robot, Object& world, Object& followed) {
-    constexpr float kTilt = 7;
+    constexpr float kTilt = 3;
     Object& object = world.AddChild("RobotCamera", {0, 3, -7});
     object.Add<Camera>().layers = layers::World;
     auto& orbit = object.Add<RobotCameraController>();
@@ -185,9 +185,9 @@ void AddCameras(Robot& robot, Object& world, Object& followed) {
     CameraValues& v = orbit.cameraValues;
     v.normalX = v.aimX = v.tornadoX = v.flyingIdleX = v.flyingMoveX = v.aimIdleX = v.aimMoveX = orbit.rightOffset =
         .13f;
-    v.normalY = v.aimY = v.tornadoY = v.flyingIdleY = v.flyingMoveY = v.aimIdleY = v.aimMoveY = orbit.height = 1.5f;
-    v.normalZ = orbit.defaultDistance = 6.5f;
-    v.aimZ = v.aimIdleZ = v.aimMoveZ = 5.5f;
+    v.normalY = v.aimY = v.tornadoY = v.flyingIdleY = v.flyingMoveY = v.aimIdleY = v.aimMoveY = orbit.height = 1.25f;
+    v.normalZ = orbit.defaultDistance = 7;
+    v.aimZ = v.aimIdleZ = v.aimMoveZ = 6.2f;
     v.flyingIdleZ = v.SprintCamValue = 7.5f;
     v.flyingMoveZ = 8.5f;
     v.tornadoZ = 13;
@@ -195,7 +195,7 @@ void AddCameras(Robot& robot, Object& world, Object& followed) {
     object.Add<LookAtTarget>();
     robot.camera = robot.hub->cameraTrans = object;
     // The search for targets starts where this meets the street, and a level stick flies level.
-    robot.rayPoint = object.AddChild("RayPoint");
+    robot.rayPoint = object.AddChild("RayPoint", {}, Euler(4, 0, 0));
     auto& input = robot.body->Add<CharacterInput>();
     input.playerController = robot.hub;
     input.fennickCamera = orbit;
@@ -242,9 +242,10 @@ AimLockController& AddAimLock(Object& object) {
     aim.rayDistance = 400;
     aim.layerToHit = kRopeLayers | MaskOf(layers::Boundary);
     aim.targetLayers = kRobotTargets;
-    aim.aimRadius = aim.maxDistance = 35;
+    // Wide, as the ray passes what flies and ends far behind it.
+    aim.aimRadius = aim.maxDistance = 400;
     aim.maxDistance2 = 55;
-    aim.fovAngle = 18;
+    aim.fovAngle = 15;
     return aim;
 }
 

@@ -66,10 +66,10 @@ void AddGroundStates(AnimationController& controller) {
 
 void AddAirStates(AnimationController& controller) {
     auto& air = controller.State("Air").Blend("jumpLeg", "jump",
-                                              {{{.1f, 7}, hero::Leap(1)},
-                                               {{-.1f, 7}, hero::Leap(1).Flipped()},
-                                               {{.1f, -9}, hero::Leap(-1)},
-                                               {{-.1f, -9}, hero::Leap(-1).Flipped()}});
+                                              {{{0, 7}, hero::Leap(1)},
+                                               {{-.2f, 7}, hero::Leap(1).Flipped()},
+                                               {{0, -9}, hero::Leap(-1)},
+                                               {{-.2f, -9}, hero::Leap(-1).Flipped()}});
     air.To("Glide", .3f).If("isGliding");
     auto& glide = controller.State("Glide", hero::Glide()).Behaviour<GlidingCompleted>();
     for (AnimationState* falling : {&air, &glide}) {

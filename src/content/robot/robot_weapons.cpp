@@ -130,7 +130,7 @@ Weapon& AddSword(Object& grip) {
     auto& sword = object.Add<MeeleWeapon>();
     sword.hitbox = AddHitbox(object.AddChild("Blade", {0, .6f, 0}), 1.2f, 150, sounds::MetalHit());
     sword.MeleeParticle = object.AddChild("Arc", {0, .8f, 0}).SetActive(false);
-    AddTrail(*sword.MeleeParticle, Rgb(palette::Cyan), .7f, .16f).spacing = .1f;
+    AddTrail(*sword.MeleeParticle, Rgb(palette::Cyan, .6f), .45f, .14f).spacing = .1f;
     sword.audio = object.Add<AudioSource>(
         Effect("BladeHum", {{.wave = Saw, .from = 130, .to = 105, .length = .5f, .attack = .1f, .lowpass = 700}}));
     sword.audio->volume = .2f;
