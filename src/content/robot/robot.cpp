@@ -134,7 +134,8 @@ void AddRope(Robot& robot) {
     sensors.TopPoint = body.AddChild("TopHolder", {0, 0, 7.5f}).AddChild("TopPoint", {0, 2, -7.8f});
 
     Object& object = body.AddChild("Rope");
-    auto& line = object.Add<LineView>(MakeMaterial("Rope", Shading::Transparent, kEnergy), .09f);
+    auto& line = object.Add<LineView>(MakeMaterial("Rope", Shading::Transparent, Rgb(palette::Yellow)), .08f);
+    line.endWidth = .3f;  // or its far end would vanish
     line.material->twoSided = true;
     line.worldSpace = false;
     object.Add<AudioSource>(RopeSound()).volume = .6f;

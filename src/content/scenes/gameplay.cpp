@@ -5,6 +5,7 @@
 #include "content/enemies/enemies.h"
 #include "content/play/play_interface.h"
 #include "content/quests/quests.h"
+#include "content/robot/player_robot.h"
 #include "content/sounds/scene_sound.h"
 #include "content/sounds/sounds.h"
 #include "core/utility/scene_helpers.h"
@@ -60,6 +61,7 @@ void BuildGameplayScene() {
     city::BuildCity(*scene.game.Enviroment);
 
     // One line for each feature. A later one may use what an earlier one has put on the manager.
+    BuildPlayerRobot(scene);
     BuildPlayInterface(scene);
     BuildRewardPanels(scene);
     BuildFirstPlayTour(scene);
