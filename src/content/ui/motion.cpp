@@ -80,6 +80,22 @@ Object& Pointer(Node target, Vec2 from) {
     return pointer;
 }
 
+Object& Burst(Node parent, Place place, Sprite piece, Color color, float reach) {
+    Object& burst = HideAfter(Group(parent, "Burst", place).SetActive(false), 1.8f);
+    const std::array confetti{colors::Accent, colors::Energy, colors::Good, colors::Bad, colors::Text};
+    RandomStream random(7);
+    for (int i = 0; i < (piece ? 20 : 44); ++i) {
+        Vec2 velocity = (random.InsideCircle() + Vec2(0, 0.6f)) * reach;
+        float spin = random.Range(-500.f, 500.f);
+        ui::Image& image = Picture(burst, piece, piece ? Sized(54, 54) : Sized(24, 13), piece ? color : random.Pick(confetti));
+        Animate(image, [=](Object& self, float age) {
+            self.Get<ui::Box>()->position = velocity * age - Vec2(0, 0.7f * reach * age * age);
+            self.SetLocalRotation(Euler(0, 0, spin * age));
+        });
+    }
+    return burst;
+}
+
 Object& Fade(Node parent, float darken, float hold, float clear) {
     Object& screen = Screen(parent, "Fade", order::Fade).SetActive(false);
     Ref<ui::Image> black = Picture(screen, {}, Fill(), colors::Ink);

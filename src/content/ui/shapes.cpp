@@ -146,6 +146,21 @@ Sprite RoundedOutline(float radius) {
     return sprite;
 }
 
+Sprite Card(Color fill, Color edge) {
+    Sprite sprite = Rounded();
+    sprite.texture = Cached(fmt::format("Card {} {} {} {}", fill.r, fill.g, fill.b, edge.r), [&] {
+        auto card = std::make_shared<Texture>(*sprite.texture);
+        for (int y = 0; y < card->height; ++y) {
+            for (int x = 0; x < card->width; ++x) {
+                Color color = Lerp(fill, edge, Length(Vec2(x, y) - 15.5f) - 12);
+                card->At(x, y) = ToPixel(WithAlpha(color, color.a * card->At(x, y).a / 255));
+            }
+        }
+        return card;
+    });
+    return sprite;
+}
+
 Sprite Disc() {
     return Radial("Disc", 256, [](float distance) { return (1 - distance) * 70; });
 }

@@ -63,6 +63,8 @@ Place Sized(float width, float height);
 // Shapes, white until an image tints them.
 Sprite Rounded(float radius = 18);
 Sprite RoundedOutline(float radius = 18);
+/// A rounded plate that brings its own colours, for elements whose look is changed by a swap of sprites.
+Sprite Card(Color fill, Color edge);
 Sprite Disc();
 /// `thickness` is a fraction of the radius.
 Sprite Ring(float thickness = 0.08f);
@@ -172,6 +174,8 @@ ui::Text& Flash(Node parent, std::string text, Place place = Center(0, 240, 1400
 ui::Text& Notice(Node parent, std::string text, Place place = Top(0, 170, 1000, 100), float seconds = 3);
 /// A pulsing ring round the target and an arrow that bobs toward it from the side `from`. It starts off.
 Object& Pointer(Node target, Vec2 from = {0, 1});
+/// Pieces that fly up from the place, fall and are gone. It starts off. Without a sprite they are confetti.
+Object& Burst(Node parent, Place place, Sprite piece = {}, Color color = kWhite, float reach = 900);
 /// A black screen that starts off; switched on, it darkens, holds, clears and switches itself off.
 Object& Fade(Node parent, float darken = 0.3f, float hold = 0.4f, float clear = 0.5f);
 
