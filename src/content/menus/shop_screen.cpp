@@ -2,6 +2,7 @@
 
 #include "content/effects/effects.h"
 #include "content/menus/stage.h"
+#include "content/play/play_interface.h"
 #include "content/sounds/sounds.h"
 #include "core/game_manager.h"
 #include "engine/animation/animator.h"
@@ -135,7 +136,7 @@ void AddPreview(InventoryManager& shop, InventoryCategoryManager& slot, Object& 
     if (!IsWeapon(slot.Category)) return;
     slot.ItemObject = AddItemModel(*known->Character->Find("GripR"), slot.Category, slot.ItemShopMaterial[0]).SetActive(false);
     // A weapon is shown on the robot as it looks in play.
-    WhenSwitchedOn(*slot.ItemObject, [] { SwapTextures({ShopMaterial(SkinSet::Robot)}, {PlayMaterial(SkinSet::Robot)->GetTexture()}); });
+    WhenOn(*slot.ItemObject, [] { SwapTextures({ShopMaterial(SkinSet::Robot)}, {PlayMaterial(SkinSet::Robot)->GetTexture()}); });
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "content/effects/emitter.h"
 #include "content/models/robots.h"
 #include "content/models/skins.h"
-#include "core/utility/scene_helpers.h"
 #include "engine/animation/controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_view.h"
@@ -119,7 +118,7 @@ Object& AddStageHero(Object& parent, MaterialPtr material) {
     return hero.SetLayerDeep(layers::Preview);
 }
 
-theme::Sprite HeroPortrait() {
+theme::Sprite HeroBust() {
     return theme::Portrait("Hero bust", [](Object& o) { AddHero(o, FixedMaterial(SkinSet::Robot, 0)); }, {160, 4, 0.42f});
 }
 
@@ -153,10 +152,6 @@ ui::Image& AddStatBar(theme::Node panel, std::string caption, float y, Color col
     using namespace theme;
     Label(panel, std::move(caption), TopLeft(28, y - 6, 140, 36), 26, colors::Muted, kAlignLeft).bold = true;
     return Bar(panel, TopRight(28, y, 236, 24), color);
-}
-
-void WhenSwitchedOn(Object& object, std::function<void()> call) {
-    object.Add<OnEnableDisableGameObject>().onEnableGameObject.Subscribe(object, std::move(call));
 }
 
 }  // namespace content

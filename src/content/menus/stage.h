@@ -20,7 +20,7 @@ Object& AddTurntable(Object& parent, bool turnsByItself = true);
 void AddTurntablePad(Object& parent);
 /// The hero, with the states "Idle", "Smash", "Cheer" and "Shop_" followed by a weapon category's name.
 Object& AddStageHero(Object& parent, MaterialPtr material = {});
-theme::Sprite HeroPortrait();
+theme::Sprite HeroBust();
 
 void AddLogo(theme::Node parent, theme::Place place, float size);
 /// An opaque, softly lit ground for a screen without a camera.
@@ -31,7 +31,5 @@ ui::Text& AddTopBar(theme::Node parent, std::string caption);
 ui::Button& AddBackButton(theme::Node parent, Action action);
 /// A captioned bar, `y` from the top of its panel; returns the part that fills.
 ui::Image& AddStatBar(theme::Node panel, std::string caption, float y, Color color);
-/// Runs `call` whenever the object is switched on, after the components that it has so far.
-void WhenSwitchedOn(Object& object, std::function<void()> call);
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/menus/showroom.h"
 #include "content/menus/wheel.h"
 #include "content/scenes/startup.h"
+#include "content/play/play_interface.h"
 #include "content/sounds/sounds.h"
 #include "core/sound/sound_manager.h"
 #include "engine/render/camera.h"
@@ -181,7 +182,7 @@ Object& BuildBoxes(MainMenu& menu, Object& root) {
     reward.AddButton("OK", Close(reward.root), Tone::Primary, "Return").Bind(Restore(menu));
     AddSound(reward.root, sounds::Cash());
     Object& confetti = Burst(reward.root, Center(0, 120, 0, 0));
-    WhenSwitchedOn(reward.root, [&confetti] { confetti.SetActive(true); });
+    WhenOn(reward.root, [&confetti] { confetti.SetActive(true); });
     menu.RewardBox = reward.Hidden();
 
     Dialog noVideo(screen, "No Video");

@@ -92,7 +92,7 @@ void BuildModes(MainMenu& menu, Object& root) {
     menu.ModeSelectionWindow = screen;
     AddBackButton(screen, ACTION(menu, MainMenu, BackToDayNightSelection));
     Object& row = Row(screen, Center(0, 10, 1800, 660), 50);
-    Object& world = AddModeCard(row, Rgb(0x8FD0FF), Rgb(0x2D6FE0), "Open World", "Roam the city, answer the calls and take any shape.", HeroPortrait());
+    Object& world = AddModeCard(row, Rgb(0x8FD0FF), Rgb(0x2D6FE0), "Open World", "Roam the city, answer the calls and take any shape.", HeroBust());
     MakeButton(world, ACTION(menu, MainMenu, SelectMode, "OpenWord"), "1").pressScale = 0.97f;
     Object& career = AddModeCard(row, Rgb(0xFFC868), Rgb(0xD9541E), "Career", "Work your way up through ever harder fights.", Bust(robots::Brute));
     MakeButton(career, ACTION(menu, MainMenu, SelectMode, "Career"), "2").pressScale = 0.97f;

@@ -20,7 +20,7 @@ Object& TitleCard() {
     AddLogo(card, Center(0, -130, 1200, 300), 170);
     Picture(card, theme::Glow(), Center(0, 210, 760, 620), WithAlpha(colors::Energy, 0.35f));
     ui::Image& emblem = Picture(card, Disc(), Center(0, 220, 340, 340), WithAlpha(colors::Ink, 0.7f));
-    Picture(emblem, HeroPortrait(), Fill(44));
+    Picture(emblem, HeroBust(), Fill(44));
     Picture(emblem, Ring(0.04f), Fill(), colors::Accent);
     return card;
 }

@@ -114,7 +114,7 @@ void Painter::CastShadows(const Camera& camera) {
 
 void Painter::ChooseLight(const Camera& camera, const Viewpoint& view) {
     light = sceneLight;
-    if (camera.target && !camera.drawsSky) {
+    if (!camera.drawsSky && (camera.target || !camera.orthographic)) {
         light = {};
         light.toSun = Normalize(view.up * 0.65f - view.forward * 0.7f - view.right * 0.45f);
         light.skyLight = {0.7f, 0.72f, 0.8f, 1};
