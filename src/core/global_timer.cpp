@@ -1,6 +1,8 @@
 #include "core/global_timer.h"
 
 #include "core/config/byte_brew_config.h"
+#include "core/game_manager.h"
+#include "core/sound/sound_manager.h"
 #include "engine/storage/prefs.h"
 #include "menus/main_menu.h"
 #include "services/ads/ads_manager_wrapper.h"
@@ -93,7 +95,10 @@ void GlobalTimer::OpacityTime(int val) {
     if (_CanvasGroup) _CanvasGroup->alpha = static_cast<float>(val);
 }
 
-void GlobalTimer::SMunlockedMethod(bool) {}
+void GlobalTimer::SMunlockedMethod(bool val) {
+    if (prefs::GetInt("smc") != 1 && GameManager::Instance)
+        SetAllActive({GameManager::Instance->SecretModeUnlocked}, val);
+}
 
 void GlobalTimer::PauseGame() {
     if (auto ads = AdsManagerWrapper::Instance; ads && ads->IsInterstitialAvailable()) ads->InterstitialHandler();
@@ -147,7 +152,12 @@ void GlobalTimer::LoadSecretMode() {
     SendEvent("SM_Unlocked_Time");
 }
 
-void GlobalTimer::DeclineSecretModeCall() { SecretModeCallPanal->SetActive(false); }
+void GlobalTimer::DeclineSecretModeCall() {
+    SecretModeCallPanal->SetActive(false);
+    if (!GameManager::Instance) return;
+    GameManager::Instance->CancelCallScreen();
+    GameManager::Instance->MasterUserInterface->SetActive(true);
+}
 
 void GlobalTimer::LoadSecretModeThroughSelection() {
     RouteTo(ApplicationManager::SceretModeSceneIndex);
@@ -155,6 +165,7 @@ void GlobalTimer::LoadSecretModeThroughSelection() {
 }
 
 void GlobalTimer::DisableAllSounds() {
+    if (CurrentSceneName() == "GamePlayMain" && SoundManager::Instance) SoundManager::Instance->SlowDownBGVolume();
     if (CurrentSceneName() == "MainMenu" && MainMenu::Instance) MainMenu::Instance->MainMenuMusic->SetActive(false);
 }
 

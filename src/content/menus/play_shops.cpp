@@ -28,7 +28,9 @@ void BuildWeaponShop(GameplayScene& scene) {
     Categories gear = WeaponCategories();
     gear.push_back(InventoryCategory::Robot);
     enabler.MainInventory =
-        AddShop(*game.InventoryShop, "Weapon Shop", gear, ACTION(game, GameManager, EnableInventoryShop, false)).Self().SetActive(false);
+        AddShop(*game.InventoryShop, "Weapon Shop", gear, ACTION(game, GameManager, EnableInventoryShop, false))
+            .Self()
+            .SetActive(false);
     enabler.TutorialInventoryCharacters = AddTurntable(*game.InventoryShop).SetActive(false);
     enabler.TutorialInventory = BuildShopWalkthrough(game, *game.InventoryShop, *enabler.TutorialInventoryCharacters);
 }
@@ -54,7 +56,8 @@ void BuildShops(GameplayScene& scene) {
 
     // Each of the two operations does nothing in the other one's forms.
     Object& buttons = Screen(game.PlayerInterface, "Shop buttons");
-    Object& shop = IconButton(buttons, "cart", TopRight(136, 24, 96, 96), ACTION(game, GameManager, EnableInventoryShop, true), "B")
+    Object& shop = IconButton(buttons, "cart", TopRight(136, 24, 96, 96),
+                              ACTION(game, GameManager, EnableInventoryShop, true), "B")
                        .Bind(ACTION(game, GameManager, EnableCharactersInventoryShop, true))
                        .Self();
     game.ShopsButtons.emplace_back(shop);

@@ -43,8 +43,13 @@ std::vector<ItemData> ShopItems(Category category) {
     std::vector<ItemData> items;
     for (const auto& row : table->at(NameOf(category))) {
         int index = static_cast<int>(items.size());
-        items.push_back({row.at("id"), SkinsOf(set).at(index).name, row.at("description"), row.at("damage"),
-                         row.at("speed"), row.at("range"), {SkinTexture(set, index)}});
+        items.push_back({row.at("id"),
+                         SkinsOf(set).at(index).name,
+                         row.at("description"),
+                         row.at("damage"),
+                         row.at("speed"),
+                         row.at("range"),
+                         {SkinTexture(set, index)}});
     }
     return items;
 }
@@ -72,15 +77,19 @@ theme::Sprite ItemPortrait(Category category, int index) {
     if (IsWeapon(category)) view = {100, 8};
     if (category == Category::Robot) view = {160, 4, 0.42f};
     if (category == Category::Eagle || category == Category::Dragon) view = {140, 32};
-    return theme::Portrait(fmt::format("{} {}", NameOf(category), index), [&](Object& sitter) {
-        Object& model = AddItemModel(sitter, category, FixedMaterial(SkinSetOf(category), index));
-        if (IsWeapon(category)) model.SetLocalRotation(Euler(category == Category::Melee ? 42 : -28, 0, 0));
-    }, view);
+    return theme::Portrait(
+        fmt::format("{} {}", NameOf(category), index),
+        [&](Object& sitter) {
+            Object& model = AddItemModel(sitter, category, FixedMaterial(SkinSetOf(category), index));
+            if (IsWeapon(category)) model.SetLocalRotation(Euler(category == Category::Melee ? 42 : -28, 0, 0));
+        },
+        view);
 }
 
 FourSkins SkinsFor(int robot, int car, int tiger, int gun) {
-    return {{PlayMaterial(SkinSet::Robot)},       {PlayMaterial(SkinSet::Vehicle)},     {PlayMaterial(SkinSet::Tiger)},
-            {PlayMaterial(SkinSet::SMG)},         {SkinTexture(SkinSet::Robot, robot)}, {SkinTexture(SkinSet::Vehicle, car)},
+    return {{PlayMaterial(SkinSet::Robot)},       {PlayMaterial(SkinSet::Vehicle)},
+            {PlayMaterial(SkinSet::Tiger)},       {PlayMaterial(SkinSet::SMG)},
+            {SkinTexture(SkinSet::Robot, robot)}, {SkinTexture(SkinSet::Vehicle, car)},
             {SkinTexture(SkinSet::Tiger, tiger)}, {SkinTexture(SkinSet::SMG, gun)}};
 }
 

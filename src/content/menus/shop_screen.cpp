@@ -76,13 +76,17 @@ void BuildItemButton(Object& card, const InventoryCategoryManager& slot, int ind
     auto& item = card.Add<InventoryItem>(slot.InventoryItems.at(index));
     item.ItemButtonImage = face;
     item.LockIcon = Icon(card, "lock", TopLeft(10, 10, 40, 40)).Self();
-    card.Add<EquippedMark>(item.ItemID, Heading(card, "<icon=check-circle>", TopRight(6, 6, 52, 52), 42, colors::Good).Self().SetActive(false));
-    MakeButton(card, {"InventoryItem.OnItemSelectionClick(" + item.ItemID + ")", [&item, equipsAtOnce] {
+    card.Add<EquippedMark>(
+        item.ItemID,
+        Heading(card, "<icon=check-circle>", TopRight(6, 6, 52, 52), 42, colors::Good).Self().SetActive(false));
+    MakeButton(card, {"InventoryItem.OnItemSelectionClick(" + item.ItemID + ")",
+                      [&item, equipsAtOnce] {
                           // Only a press equips: opening a category shows its first item too.
                           if (equipsAtOnce) GameManager::Instance->CheckIfInventoryOpened(true);
                           item.OnItemSelectionClick();
                           if (equipsAtOnce) GameManager::Instance->CheckIfInventoryOpened(false);
-                      }}).clickSound = {};
+                      }})
+        .clickSound = {};
 }
 
 InventoryManager& AddManager(Object& screen, Object& itemRow) {
@@ -101,7 +105,9 @@ InventoryCategoryManager& AddSlot(InventoryManager& shop, ui::Image& card, Categ
     auto& slot = card.Self().Add<InventoryCategoryManager>();
     slot.Category = category;
     slot.InventoryItems = ShopItems(category);
-    slot.itemButton = [&slot, &shop](Object& copy, int index) { BuildItemButton(copy, slot, index, shop.isPurchasedInventory); };
+    slot.itemButton = [&slot, &shop](Object& copy, int index) {
+        BuildItemButton(copy, slot, index, shop.isPurchasedInventory);
+    };
     slot.ItemContainer = shop.ItemContainer->Get<InventoryItemContainer>();
     slot.characterType = PreviewOf(category);
     slot.ItemMainMaterial = {PlayMaterial(SkinSetOf(category))};
@@ -134,14 +140,18 @@ void AddPreview(InventoryManager& shop, InventoryCategoryManager& slot, Object& 
         known = shop.CategoryCharacters.insert(known, {slot.characterType, model});
     }
     if (!IsWeapon(slot.Category)) return;
-    slot.ItemObject = AddItemModel(*known->Character->Find("GripR"), slot.Category, slot.ItemShopMaterial[0]).SetActive(false);
+    slot.ItemObject =
+        AddItemModel(*known->Character->Find("GripR"), slot.Category, slot.ItemShopMaterial[0]).SetActive(false);
     // A weapon is shown on the robot as it looks in play.
-    WhenOn(*slot.ItemObject, [] { SwapTextures({ShopMaterial(SkinSet::Robot)}, {PlayMaterial(SkinSet::Robot)->GetTexture()}); });
+    WhenOn(*slot.ItemObject,
+           [] { SwapTextures({ShopMaterial(SkinSet::Robot)}, {PlayMaterial(SkinSet::Robot)->GetTexture()}); });
 }
 
 }  // namespace
 
-Categories WeaponCategories() { return {Category::Melee, Category::Pistol, Category::Rifle, Category::ShotGun, Category::SMG}; }
+Categories WeaponCategories() {
+    return {Category::Melee, Category::Pistol, Category::Rifle, Category::ShotGun, Category::SMG};
+}
 
 Categories FormCategories() {
     return {Category::Vehicle, Category::Tiger, Category::Eagle, Category::Dragon, Category::Snake, Category::Horse};
@@ -155,10 +165,13 @@ InventoryManager& BuildShopScreen(Object& parent, const Categories& categories) 
     for (Category category : categories) {
         InventoryCategoryManager& slot = AddSlot(shop, shop_look::CategoryCard(column, category), category);
         AddPreview(shop, slot, turntable);
-        slot.Self().Get<ui::Button>()->onClick.Subscribe(turntable, [&turntable] { turntable.SetActive(false).SetActive(true); });
+        slot.Self().Get<ui::Button>()->onClick.Subscribe(turntable,
+                                                         [&turntable] { turntable.SetActive(false).SetActive(true); });
     }
-    shop.MainCatButtonParticles = effects::AddOneOff(screen, "Ring", effects::ShockRing(2.6f), {0, 0.05f, 0}).SetLayerDeep(layers::Preview);
-    shop.SubCatButtonParticles = effects::AddOneOff(screen, "Aura", effects::Aura(colors::Energy)).SetLayerDeep(layers::Preview);
+    shop.MainCatButtonParticles =
+        effects::AddOneOff(screen, "Ring", effects::ShockRing(2.6f), {0, 0.05f, 0}).SetLayerDeep(layers::Preview);
+    shop.SubCatButtonParticles =
+        effects::AddOneOff(screen, "Aura", effects::Aura(colors::Energy)).SetLayerDeep(layers::Preview);
     turntable.SetLayerDeep(layers::Preview);
 
     shop_look::Details details(screen);
@@ -168,11 +181,14 @@ InventoryManager& BuildShopScreen(Object& parent, const Categories& categories) 
     shop.SpeedFillImage = details.speed;
     shop.RangeFillImage = details.range;
     for (ui::Image* bar : {&details.damage, &details.speed, &details.range}) bar->fillAmount = 0;
-    shop.equippedButton = TextButton(details.panel, "EQUIP", details.buttonPlace, ACTION(shop, InventoryManager, EquippItemNoe), Tone::Good, "E");
+    shop.equippedButton = TextButton(details.panel, "EQUIP", details.buttonPlace,
+                                     ACTION(shop, InventoryManager, EquippItemNoe), Tone::Good, "E");
     shop.equippedButton->clickSound = sounds::Reload();
     shop.equippedButton->Self().SetActive(false);
     // It lies under the button, and shows when that is gone.
-    Heading(details.panel, "<icon=check-circle> EQUIPPED", details.buttonPlace, 38, colors::Good).Self().SetSiblingIndex(1);
+    Heading(details.panel, "<icon=check-circle> EQUIPPED", details.buttonPlace, 38, colors::Good)
+        .Self()
+        .SetSiblingIndex(1);
     return shop;
 }
 

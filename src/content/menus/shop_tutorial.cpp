@@ -20,7 +20,8 @@ using Category = InventoryCategory;
 namespace {
 
 Object& AddHeldItem(Object& hero, Category category, int skin) {
-    return AddItemModel(*hero.Find("GripR"), category, FixedMaterial(SkinSetOf(category), skin)).SetLayerDeep(layers::Preview);
+    return AddItemModel(*hero.Find("GripR"), category, FixedMaterial(SkinSetOf(category), skin))
+        .SetLayerDeep(layers::Preview);
 }
 
 void BuildCutscene(GameplayScene& scene) {
@@ -31,7 +32,8 @@ void BuildCutscene(GameplayScene& scene) {
     Object& camera = stage.GetInChildren<Camera>()->Self();
     Object& screen = Screen(stage, "Captions", order::Panels);
     Ref<ui::Text> caption = AddLetterbox(screen);
-    TextButton(screen, "SKIP <icon=skip-next>", TopRight(30, 16, 240, 96), ACTION(cutscene, CutscenePlayer, Stop), Tone::Plain, "Return");
+    TextButton(screen, "SKIP <icon=skip-next>", TopRight(30, 16, 240, 96), ACTION(cutscene, CutscenePlayer, Stop),
+               Tone::Plain, "Return");
     auto& voice = stage.Add<AudioSource>();
 
     struct Shot {
@@ -40,12 +42,15 @@ void BuildCutscene(GameplayScene& scene) {
         int robotSkin;
         Vec3 from, to;
     };
-    const Shot shots[] = {{"Welcome to the armoury.", Category::Melee, 1, {-3.5f, 1, -7}, {-1, 1.8f, -6}},
-                          {"Here every weapon has a new look,", Category::Rifle, 3, {4.5f, 2.2f, -4.5f}, {2.5f, 2, -5.5f}},
-                          {"and so do you.", Category::ShotGun, 5, {-1.5f, 2.6f, -4}, {-2, 1.6f, -7.5f}}};
+    const Shot shots[] = {
+        {"Welcome to the armoury.", Category::Melee, 1, {-3.5f, 1, -7}, {-1, 1.8f, -6}},
+        {"Here every weapon has a new look,", Category::Rifle, 3, {4.5f, 2.2f, -4.5f}, {2.5f, 2, -5.5f}},
+        {"and so do you.", Category::ShotGun, 5, {-1.5f, 2.6f, -4}, {-2, 1.6f, -7.5f}}};
     float start = 0;
     for (const Shot& shot : shots) {
-        Object& hero = AddStageHero(stage, FixedMaterial(SkinSet::Robot, shot.robotSkin)).SetLocalRotation(Euler(0, 170, 0)).SetActive(false);
+        Object& hero = AddStageHero(stage, FixedMaterial(SkinSet::Robot, shot.robotSkin))
+                           .SetLocalRotation(Euler(0, 170, 0))
+                           .SetActive(false);
         AddHeldItem(hero, shot.weapon, 1);
         cutscene.Activate(hero, start, kShot)
             .Animate(*hero.Get<Animator>(), start + 0.1f, "Shop_" + NameOf(shot.weapon))
@@ -63,8 +68,10 @@ void BuildCashClaim(InventoryTutorialUIManager& intro, Object& screen) {
 
     intro.ClaimPanel = Group(screen, "Claim");
     Object& panel = PopIn(Panel(intro.ClaimPanel, "Cash", Center(400, 0, 760, 520)));
-    intro.CongratsTextObject = Heading(panel, "CONGRATULATIONS!", TopStrip(30, 80, 30), 62, colors::Accent).Self().SetActive(false);
-    intro.CashAnimationObject = Pulse(Icon(panel, "cash-multiple", Center(0, 40, 200, 200), colors::Good), 0.14f, 2).SetActive(false);
+    intro.CongratsTextObject =
+        Heading(panel, "CONGRATULATIONS!", TopStrip(30, 80, 30), 62, colors::Accent).Self().SetActive(false);
+    intro.CashAnimationObject =
+        Pulse(Icon(panel, "cash-multiple", Center(0, 40, 200, 200), colors::Good), 0.14f, 2).SetActive(false);
     intro.CashText = Heading(panel, "0", BottomStrip(80, 120), 110, colors::Coin);
     Label(panel, "coins to get you started", BottomStrip(30, 50), 34, colors::Muted);
     intro.CashConfeti = Burst(intro.ClaimPanel, Center(400, 60, 0, 0), Sprite::Icon("coin"), colors::Coin);
@@ -77,9 +84,11 @@ void BuildRobotDialog(InventoryTutorialUIManager& intro, Object& screen) {
     intro.ShopTutorialPlayerDialogPanel = PopIn(Panel(screen, "Dialog", Bottom(0, 40, 1500, 220))).SetActive(false);
     Label(intro.ShopTutorialPlayerDialogPanel, kWords, Inset(44, 20, 400, 20), 44, colors::Text, kAlignLeft);
     intro.DialogPanelClip = Line(kWords, voices::Hero);
-    intro.DialogContinueButton = TextButton(intro.ShopTutorialPlayerDialogPanel, "CONTINUE", Right(40, 0, 320, 104),
-                                            ACTION(intro, InventoryTutorialUIManager, DialogContinue), Tone::Primary, "Return")
-                                     .Self().SetActive(false);
+    intro.DialogContinueButton =
+        TextButton(intro.ShopTutorialPlayerDialogPanel, "CONTINUE", Right(40, 0, 320, 104),
+                   ACTION(intro, InventoryTutorialUIManager, DialogContinue), Tone::Primary, "Return")
+            .Self()
+            .SetActive(false);
 }
 
 }  // namespace
@@ -97,7 +106,8 @@ void BuildShopIntroduction(GameplayScene& scene) {
     BuildCashClaim(intro, screen);
     BuildRobotDialog(intro, screen);
 
-    ui::Button& shop = IconButton(screen, "cart", TopRight(136, 24, 96, 96), ACTION(game, GameManager, EnableShopTutorial, true), "B", Tone::Primary);
+    ui::Button& shop = IconButton(screen, "cart", TopRight(136, 24, 96, 96),
+                                  ACTION(game, GameManager, EnableShopTutorial, true), "B", Tone::Primary);
     Pointer(shop, {0, -1}).SetActive(true);
     AddMaskTarget(shop, "Press the cart to open the shop").SetActive(true);
     intro.InventoryTutorialShopButton = shop.Self().SetActive(false);
@@ -125,7 +135,8 @@ Object& BuildShopWalkthrough(GameManager& game, Object& parent, Object& models) 
     guide.Robot = hero.Get<Animator>();
     guide.Sword = AddHeldItem(hero, Category::Melee, 0);
     guide.ItemObject = AddHeldItem(hero, Category::Pistol, kSkin).SetActive(false);
-    guide.SuccessParticle = effects::AddOneOff(models, "Success", effects::Confetti(), {0, 1.5f, 0}).SetLayerDeep(layers::Preview);
+    guide.SuccessParticle =
+        effects::AddOneOff(models, "Success", effects::Confetti(), {0, 1.5f, 0}).SetLayerDeep(layers::Preview);
     AddSound(*guide.SuccessParticle, sounds::Cash());
 
     AddTopBar(guide, "Weapon Shop");
@@ -135,8 +146,9 @@ Object& BuildShopWalkthrough(GameManager& game, Object& parent, Object& models) 
     guide.CategoryButton = MakeButton(shop_look::CategoryCard(shop_look::CategoryColumn(guide), Category::Pistol),
                                       ACTION(guide, InventoryTutorialManager, ClickTutorialCategory), "Return");
     guide.TutorialItemContainer = shop_look::ItemRow(guide).SetActive(false);
-    guide.ItemButton = MakeButton(shop_look::ItemCard(guide.TutorialItemContainer->AddChild("Item"), Category::Pistol, kSkin),
-                                  ACTION(guide, InventoryTutorialManager, ClickTutorialItem), "Return");
+    guide.ItemButton =
+        MakeButton(shop_look::ItemCard(guide.TutorialItemContainer->AddChild("Item"), Category::Pistol, kSkin),
+                   ACTION(guide, InventoryTutorialManager, ClickTutorialItem), "Return");
     guide.CategoryButton->dimsWhenLocked = guide.ItemButton->dimsWhenLocked = false;
 
     shop_look::Details details(guide);
@@ -163,7 +175,8 @@ Object& BuildShopWalkthrough(GameManager& game, Object& parent, Object& models) 
     guide.Header = Heading(plate, "", TopStrip(14, 60, 20), 48, colors::Accent);
     guide.Description = Label(plate, "", BottomStrip(16, 56, 20), 36);
     guide.HintPopup = PopIn(Panel(words, "Hint", Top(0, 14, 1000, 150), Rgb(0x16233F))).SetActive(false);
-    Label(guide.HintPopup, "Come back any time with the <icon=cart> button, for every weapon, armour and form.", Fill(22), 38);
+    Label(guide.HintPopup, "Come back any time with the <icon=cart> button, for every weapon, armour and form.",
+          Fill(22), 38);
 
     guide.TutorialAudioSource = guide.Self().Add<AudioSource>();
     guide.SelectCategoryClip = Line("First, select the pistol category.");

@@ -20,7 +20,8 @@ using Category = InventoryCategory;
 namespace {
 
 using Captions = std::array<const char*, 4>;
-constexpr Captions kFighterBars{"POWER", "DAMAGE", "RANGE", "RELOAD"}, kMoverBars{"SPEED", "HANDLING", "BRAKING", "FUEL"};
+constexpr Captions kFighterBars{"POWER", "DAMAGE", "RANGE", "RELOAD"},
+    kMoverBars{"SPEED", "HANDLING", "BRAKING", "FUEL"};
 
 struct Entry {
     std::string name;
@@ -35,8 +36,8 @@ void AddBars(Showcase& showcase, Node panel, const Captions& captions, float top
 }
 
 template <class Stats, class Carousel>
-Object& BuildShowroom(Object& parent, const ShowroomWiring& wiring, const std::string& className, const std::string& key,
-                      const Captions& captions, const std::vector<Entry>& entries) {
+Object& BuildShowroom(Object& parent, const ShowroomWiring& wiring, const std::string& className,
+                      const std::string& key, const Captions& captions, const std::vector<Entry>& entries) {
     Object& screen = Screen(parent, "Showroom");
     std::vector<Ref<PricedStats>> records;
     ObjectList models;
@@ -69,13 +70,17 @@ Object& BuildShowroom(Object& parent, const ShowroomWiring& wiring, const std::s
     Object& panel = Panel(screen, "Stats", Right(30, 120, 440, 340));
     carousel.nameText = Heading(panel, "", TopStrip(22, 60, 28), 48, colors::Accent, kAlignLeft);
     AddBars(carousel, panel, captions, 116);
-    IconButton(screen, "chevron-left", Bottom(-330, 50, 130, 110), {className + ".PreviousItem", [&carousel] { carousel.PreviousItem(); }}, "Left");
-    IconButton(screen, "chevron-right", Bottom(330, 50, 130, 110), {className + ".NextItem", [&carousel] { carousel.NextItem(); }}, "Right");
+    IconButton(screen, "chevron-left", Bottom(-330, 50, 130, 110),
+               {className + ".PreviousItem", [&carousel] { carousel.PreviousItem(); }}, "Left");
+    IconButton(screen, "chevron-right", Bottom(330, 50, 130, 110),
+               {className + ".NextItem", [&carousel] { carousel.NextItem(); }}, "Right");
     Heading(screen, "<icon=check-circle> IN YOUR COLLECTION", Bottom(0, 50, 420, 110), 32, colors::Good);
     carousel.Locked = Group(screen, "Locked");
     Heading(carousel.Locked, "<icon=lock>", Center(0, 0, 200, 200), 150, colors::Accent);
-    ui::Button& buy = TextButton(carousel.Locked, "", Bottom(0, 50, 460, 110), {className + ".Buy", [&carousel] { carousel.Buy(); }}, Tone::Good, "B");
-    buy.onClick.Subscribe(carousel, [&carousel] { audio::Play(carousel.Locked->IsOn() ? sounds::Denied() : sounds::Cash()); });
+    ui::Button& buy = TextButton(carousel.Locked, "", Bottom(0, 50, 460, 110),
+                                 {className + ".Buy", [&carousel] { carousel.Buy(); }}, Tone::Good, "B");
+    buy.onClick.Subscribe(carousel,
+                          [&carousel] { audio::Play(carousel.Locked->IsOn() ? sounds::Denied() : sounds::Cash()); });
     carousel.PriceTag = buy.Self().GetInChildren<ui::Text>();
     return screen;
 }
@@ -91,11 +96,12 @@ Template Rival(const RobotDesign& design) {
 /// Without a skin it wears the equipped one.
 Template Form(Category category, std::optional<int> skin = {}) {
     SkinSet set = SkinSetOf(category);
-    return [=](Object& stand) { AddFormPreview(stand, category, skin ? FixedMaterial(set, *skin) : PlayMaterial(set)); };
+    return
+        [=](Object& stand) { AddFormPreview(stand, category, skin ? FixedMaterial(set, *skin) : PlayMaterial(set)); };
 }
 
-void AddGun(GunInventory& guns, Object& turntable, const char* name, std::array<float, 4> bars, std::optional<WeaponModel> weapon,
-            float scale, Vec3 middle) {
+void AddGun(GunInventory& guns, Object& turntable, const char* name, std::array<float, 4> bars,
+            std::optional<WeaponModel> weapon, float scale, Vec3 middle) {
     auto& stats = guns.Self().Add<GunStats>();
     stats.Name = name;
     stats.bars = bars;
@@ -123,7 +129,8 @@ void AddGuns(GunInventory& guns, Object& turntable) {
 }  // namespace
 
 Object& BuildRobotShowroom(Object& parent, const ShowroomWiring& wiring) {
-    return BuildShowroom<RobotStats, RobotSelection>(parent, wiring, "RobotSelection", "ShowroomRobot", kFighterBars,
+    return BuildShowroom<RobotStats, RobotSelection>(
+        parent, wiring, "RobotSelection", "ShowroomRobot", kFighterBars,
         {{"Alloy", {0.8f, 0.75f, 0.7f, 0.8f}, 0, Form(Category::Robot)},
          {"Enforcer", {0.55f, 0.5f, 0.8f, 0.7f}, 1000, Rival(robots::Police)},
          {"Duellist", {0.6f, 0.8f, 0.3f, 0.95f}, 3000, Rival(robots::Duellist)},
@@ -132,7 +139,8 @@ Object& BuildRobotShowroom(Object& parent, const ShowroomWiring& wiring) {
 }
 
 Object& BuildAnimalShowroom(Object& parent, const ShowroomWiring& wiring) {
-    return BuildShowroom<AnimalStats, AnimalSelectionController>(parent, wiring, "AnimalSelectionController", "ShowroomAnimal", kMoverBars,
+    return BuildShowroom<AnimalStats, AnimalSelectionController>(
+        parent, wiring, "AnimalSelectionController", "ShowroomAnimal", kMoverBars,
         {{"Tiger", {0.75f, 0.85f, 0.8f, 0.6f}, 0, Form(Category::Tiger)},
          {"Horse", {0.85f, 0.6f, 0.55f, 0.9f}, 1000, Form(Category::Horse)},
          {"Snake", {0.5f, 0.95f, 0.9f, 0.7f}, 2500, Form(Category::Snake)},
@@ -141,7 +149,8 @@ Object& BuildAnimalShowroom(Object& parent, const ShowroomWiring& wiring) {
 }
 
 Object& BuildCarShowroom(Object& parent, const ShowroomWiring& wiring) {
-    return BuildShowroom<CarStats, CarSelectionController>(parent, wiring, "CarSelectionController", "ShowroomCar", kMoverBars,
+    return BuildShowroom<CarStats, CarSelectionController>(
+        parent, wiring, "CarSelectionController", "ShowroomCar", kMoverBars,
         {{"Street Hunter", {0.7f, 0.7f, 0.65f, 0.7f}, 0, Form(Category::Vehicle)},
          {"Firebolt GT", {0.95f, 0.6f, 0.55f, 0.45f}, 2000, Form(Category::Vehicle, 1)},
          {"Trooper 4x4", {0.55f, 0.75f, 0.9f, 0.95f}, 4000, Form(Category::Vehicle, 2)},
@@ -175,7 +184,8 @@ Object& BuildWeaponInventory(Object& parent) {
     IconButton(left, "chevron-left", TopLeft(0, 156, 96, 120), ACTION(guns, GunInventory, PreviousItem), "Left");
     IconButton(left, "chevron-right", TopRight(0, 156, 96, 120), ACTION(guns, GunInventory, NextItem), "Right");
     AddBars(guns, Group(left, "Bars", Top(0, 386, 440, 210)), kFighterBars, 8);
-    TextButton(left, "TAKE", Bottom(0, 6, 384, 100), ACTION(guns, GunInventory, SelectGun), Tone::Primary, "Return").clickSound = sounds::Reload();
+    TextButton(left, "TAKE", Bottom(0, 6, 384, 100), ACTION(guns, GunInventory, SelectGun), Tone::Primary, "Return")
+        .clickSound = sounds::Reload();
 
     Object& right = Panel(dialog.panel, "Looks", TopRight(40, 200, 690, 500));
     Label(right, "YOUR LOOKS", TopStrip(22, 50), 32, colors::Muted).bold = true;

@@ -30,7 +30,8 @@ Shape Deck() {
     deck += Tile({60, 0.04f}, 0x3B4C70).At(0, kFloor + 0.005f, -5).Repeated(5, {0, 0, 3});
     deck += Box({60, 0.7f, 0.4f}, palette::Gunmetal).At(0, 0, 10);
     deck += Box({1.4f, 0.08f, 0.05f}, Glow(palette::Amber)).At(-21, 0.15f, 9.78f).Repeated(15, {3, 0, 0});
-    Shape pylon = Box({0.9f, 9, 0.9f}, palette::Gunmetal, 0.12f) + Box({0.14f, 8, 0.1f}, Glow(palette::Cyan)).At(0, 0, -0.46f);
+    Shape pylon =
+        Box({0.9f, 9, 0.9f}, palette::Gunmetal, 0.12f) + Box({0.14f, 8, 0.1f}, Glow(palette::Cyan)).At(0, 0, -0.46f);
     deck += pylon.Turned(0, 0, 12).At(6.2f, 3.6f, 8).Mirrored() + pylon.Turned(0, 0, 12).At(11.5f, 3.6f, 7).Mirrored();
     return deck;
 }
@@ -44,7 +45,8 @@ Shape Skyline() {
             city += Quad({width, top + 20}, color).Turned(0, 180).At(x + width / 2, top / 2 - 10, z);
             for (float y = top - 1; y > -4 && z < 60; y -= 1.1f) {
                 for (float u = 0.8f; u < width - 0.5f; u += 0.9f) {
-                    if (random.Chance(0.3f)) city += Quad({0.4f, 0.5f}, 0xFFD98Au).Turned(0, 180).At(x + u, y, z - 0.1f);
+                    if (random.Chance(0.3f))
+                        city += Quad({0.4f, 0.5f}, 0xFFD98Au).Turned(0, 180).At(x + u, y, z - 0.1f);
                 }
             }
             x += width + random.Range(0.2f, 1.5f);
@@ -74,7 +76,8 @@ ControllerPtr HeroShow() {
     controller->State("Shop_Melee", clips::Slash()).Then("Ready");
     controller->State("Ready", clips::FightIdle()).To("Shop_Melee").After(3);
     controller->State("Shop_Pistol", clips::Idle(stance | poses::AimPistol()));
-    for (auto state : {"Shop_Rifle", "Shop_ShotGun", "Shop_SMG"}) controller->State(state, clips::Idle(stance | poses::AimRifle()));
+    for (auto state : {"Shop_Rifle", "Shop_ShotGun", "Shop_SMG"})
+        controller->State(state, clips::Idle(stance | poses::AimRifle()));
     return controller;
 }
 
@@ -82,16 +85,27 @@ ControllerPtr HeroShow() {
 
 Object& BuildStage(Object& parent) {
     Object& stage = parent.AddChild("Stage");
-    AddMesh(stage, "Deck", Cached("Stage deck", [] { return (Podium() + Deck()).ToMesh(); })).Get<MeshView>()->castsShadow = false;
+    AddMesh(stage, "Deck", Cached("Stage deck", [] { return (Podium() + Deck()).ToMesh(); }))
+        .Get<MeshView>()
+        ->castsShadow = false;
     MaterialPtr flat = Cached("Stage backdrop", [] { return MakeMaterial("Backdrop", Shading::Unlit); });
-    AddMesh(stage, "Skyline", Cached("Stage skyline", [] { return Skyline().ToMesh(); }), flat).Get<MeshView>()->castsShadow = false;
+    AddMesh(stage, "Skyline", Cached("Stage skyline", [] { return Skyline().ToMesh(); }), flat)
+        .Get<MeshView>()
+        ->castsShadow = false;
     AddMesh(stage, "Dusk", Cached("Stage dusk", Dusk), flat).Get<MeshView>()->castsShadow = false;
-    effects::Stars(Rgb(palette::Cyan)).Rate(6).Disc(2.3f).Speed(0.4f, 0.9f).Life(2, 3).Size(0.06f, 0.14f).AddTo(stage.AddChild("Motes"));
+    effects::Stars(Rgb(palette::Cyan))
+        .Rate(6)
+        .Disc(2.3f)
+        .Speed(0.4f, 0.9f)
+        .Life(2, 3)
+        .Size(0.06f, 0.14f)
+        .AddTo(stage.AddChild("Motes"));
     return stage.SetLayerDeep(layers::Preview);
 }
 
 Camera& AddStageCamera(Object& parent, float distance, float shift) {
-    auto& camera = parent.AddChild("Stage camera", {-shift, 1.9f, -distance}, Euler(Degrees(0.9f / distance), 0, 0)).Add<Camera>();
+    auto& camera =
+        parent.AddChild("Stage camera", {-shift, 1.9f, -distance}, Euler(Degrees(0.9f / distance), 0, 0)).Add<Camera>();
     camera.fieldOfView = 34;
     camera.farClip = 120;
     camera.layers = MaskOf(layers::Preview);
@@ -119,15 +133,18 @@ Object& AddStageHero(Object& parent, MaterialPtr material) {
 }
 
 theme::Sprite HeroBust() {
-    return theme::Portrait("Hero bust", [](Object& o) { AddHero(o, FixedMaterial(SkinSet::Robot, 0)); }, {160, 4, 0.42f});
+    return theme::Portrait("Hero bust", [](Object& o) { AddHero(o, FixedMaterial(SkinSet::Robot, 0)); },
+                           {160, 4, 0.42f});
 }
 
 void AddLogo(theme::Node parent, theme::Place place, float size) {
     using namespace theme;
     Object& logo = Group(parent, "Logo", place);
-    Heading(logo, "ALLOY <color=#FFB821>CITY</color>", Center(0, size * 0.2f, size * 6.4f, size * 1.1f), size).shadow = WithAlpha(colors::Ink, 0.7f);
+    Heading(logo, "ALLOY <color=#FFB821>CITY</color>", Center(0, size * 0.2f, size * 6.4f, size * 1.1f), size).shadow =
+        WithAlpha(colors::Ink, 0.7f);
     Picture(logo, Rounded(3), Center(0, -size * 0.34f, size * 5.3f, size * 0.05f), colors::Energy);
-    Heading(logo, "ONE ROBOT.  EVERY SHAPE.", Center(0, -size * 0.6f, size * 5.4f, size * 0.32f), size * 0.27f, colors::Energy);
+    Heading(logo, "ONE ROBOT.  EVERY SHAPE.", Center(0, -size * 0.6f, size * 5.4f, size * 0.32f), size * 0.27f,
+            colors::Energy);
 }
 
 Object& AddWallpaper(theme::Node parent) {

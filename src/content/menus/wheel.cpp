@@ -34,7 +34,9 @@ constexpr Prize kPrizes[] = {
 constexpr int kSectors = std::size(kPrizes);
 constexpr float kSectorAngle = 360.f / kSectors;
 
-Vec2 Clockwise(float degrees, float radius) { return Vec2(std::sin(Radians(degrees)), std::cos(Radians(degrees))) * radius; }
+Vec2 Clockwise(float degrees, float radius) {
+    return Vec2(std::sin(Radians(degrees)), std::cos(Radians(degrees))) * radius;
+}
 
 Sprite WheelFace() {
     return Sprite::Lazy([] {
@@ -71,7 +73,9 @@ void BuildDisc(FortuneWheel& wheel, Object& stage, Object& prizeFrame) {
     wheel.wheelPartsParent = Group(wheel.wheelToRotate, "Sectors");
     for (int i = 0; i < kSectors; ++i) {
         const Prize& prize = kPrizes[i];
-        auto& part = Group(wheel.wheelPartsParent, prize.label).SetLocalRotation(Euler(0, 0, -i * kSectorAngle)).Add<WheelPart>();
+        auto& part = Group(wheel.wheelPartsParent, prize.label)
+                         .SetLocalRotation(Euler(0, 0, -i * kSectorAngle))
+                         .Add<WheelPart>();
         part.CurrentReward = prize.coins > 0 ? fmt::format("{} Coins", prize.coins) : prize.label;
         Heading(part, prize.label, Center(0, 318, 210, 50), prize.coins > 0 ? 46 : 36);
         PrizePicture(part, prize, Center(0, 222, 136, 136));
@@ -104,7 +108,8 @@ void BuildSpinControls(FortuneWheel& wheel, CheckAvailbilityOfSpin& spins, Objec
     spins.Amount = Counter(side, "ticket", "", Top(0, 376, 220, 76), colors::Accent);
     wheel.spinButton = TextButton(side, "SPIN", Top(0, 476, 420, 130), Named("spinButton"), Tone::Primary, "Space");
     wheel.SpinButtonHandPointer = Pointer(wheel.spinButton, {1, 0});
-    wheel.RewardedVideoButton = TextButton(side, "<icon=movie> +1 SPIN", Top(0, 644, 420, 100), ACTION(spins, CheckAvailbilityOfSpin, ShowVideoAd), Tone::Good);
+    wheel.RewardedVideoButton = TextButton(side, "<icon=movie> +1 SPIN", Top(0, 644, 420, 100),
+                                           ACTION(spins, CheckAvailbilityOfSpin, ShowVideoAd), Tone::Good);
     wheel.RewardedButtonHandPointer = Pointer(wheel.RewardedVideoButton, {1, 0});
     ui::Text& countdown = Label(side, "", Top(0, 762, 420, 40), 28, colors::Muted);
     countdown.Self().Add<TimerForSpin>().timerText = countdown;
@@ -137,14 +142,18 @@ Object& BuildFortuneWheel(Object& parent, Action back, Action next) {
     BuildDisc(wheel, Group(wheel.Stage, "Wheel", Center(-330, -80, kDiameter, kDiameter)), wheel.ShowImage->Self());
     BuildSpinControls(wheel, spins, side);
     if (next.run) {
-        wheel.NextButton = TextButton(screen, "NEXT <icon=chevron-right>", BottomRight(20, 30, 220, 100), std::move(next), Tone::Plain, "Return").Self();
+        wheel.NextButton = TextButton(screen, "NEXT <icon=chevron-right>", BottomRight(20, 30, 220, 100),
+                                      std::move(next), Tone::Plain, "Return")
+                               .Self();
     }
     BuildRewardPanel(wheel, screen, balance);
     wheel.winParticles = Burst(screen, Center(-330, 0, 0, 0));
 
     Dialog noVideo(screen, "No Video");
     noVideo.AddText("No video is available right now. Please try again later.");
-    noVideo.AddButton("OK", Close(noVideo.root), Tone::Primary, "Escape").Bind({{}, [&wheel] { wheel.Stage->SetActive(true); }});
+    noVideo.AddButton("OK", Close(noVideo.root), Tone::Primary, "Escape").Bind({{}, [&wheel] {
+                                                                                    wheel.Stage->SetActive(true);
+                                                                                }});
     spins.videoNotAvailablePanal = noVideo.Hidden();
     return screen;
 }

@@ -133,7 +133,8 @@ void BuildSecretModePanels(GlobalTimer& timer) {
     revive.AddButton("<icon=movie> Revive", ACTION(timer, GlobalTimer, WatchADRevivePlayerSM), Tone::Good, "Return");
     timer.RevivePlayerPanal = revive.Hidden();
 
-    timer.playerDiedBar = Picture(screen, {}, {{0, 0.5f}, {1, 0.5f}, Vec2(0.5f), {}, {0, 190}}, Rgb(0x8A1420, 0.85f)).Self();
+    timer.playerDiedBar =
+        Picture(screen, {}, {{0, 0.5f}, {1, 0.5f}, Vec2(0.5f), {}, {0, 190}}, Rgb(0x8A1420, 0.85f)).Self();
     Heading(timer.playerDiedBar->SetActive(false), "YOU ARE DOWN", Fill(), 110);
 }
 
@@ -144,7 +145,8 @@ void BuildCrossSceneObjects() {
     auto& economy = NewObject("Economy").Add<GameEconomy>();
     economy.Self().Add<NeverSleepInvoker>();
     for (int i = 0; i < kShopCategories; ++i) {
-        economy.IntegerPreferences.push_back({"CurrentEquipped" + ShopItems(static_cast<InventoryCategory>(i)).at(0).ItemID, 1});
+        economy.IntegerPreferences.push_back(
+            {"CurrentEquipped" + ShopItems(static_cast<InventoryCategory>(i)).at(0).ItemID, 1});
     }
     economy.StringPreferences = {{"CurrentRobot", "Robot1"}};
 

@@ -4,8 +4,8 @@
 #include "content/menus/shop_screen.h"
 #include "content/menus/showroom.h"
 #include "content/menus/wheel.h"
-#include "content/scenes/startup.h"
 #include "content/play/play_interface.h"
+#include "content/scenes/startup.h"
 #include "content/sounds/sounds.h"
 #include "core/sound/sound_manager.h"
 #include "engine/render/camera.h"
@@ -61,13 +61,17 @@ void BuildMainWindow(MainMenu& menu, Object& set) {
 
     Object& window = AddMenuScreen(*menu.EnableMainMenu, "Main window", allScreens::mainMenu).SetActive(true);
     menu.MainMenuWindow = window;
-    IconButton(window, "power", TopLeft(22, 10, 96, 96), ACTION(menu, MainMenu, OpenExitWindow), "Escape").clickSound = {};
+    IconButton(window, "power", TopLeft(22, 10, 96, 96), ACTION(menu, MainMenu, OpenExitWindow), "Escape")
+        .clickSound = {};
     AddLogo(window, Left(50, 250, 800, 220), 124);
     Object& column = Column(window, Left(110, -130, 420, 400), 22, {0, 1});
     TextButton(column, "<icon=cart> SHOP", Sized(420, 104), ACTION(menu, MainMenu, Shop), Tone::Plain);
-    menu.spinnerButton = TextButton(column, "<icon=star-circle> LUCKY SPIN", Sized(420, 104), ACTION(menu, MainMenu, OpenSpinner), Tone::Plain).Self();
+    menu.spinnerButton = TextButton(column, "<icon=star-circle> LUCKY SPIN", Sized(420, 104),
+                                    ACTION(menu, MainMenu, OpenSpinner), Tone::Plain)
+                             .Self();
     menu.MainMenu_Next_Btn = Pulse(TextButton(window, "<icon=play> PLAY", BottomRight(50, 56, 420, 140),
-                                              ACTION(menu, MainMenu, SwitchToRobotSelection), Tone::Primary, "Return"), 0.04f, 0.8f);
+                                              ACTION(menu, MainMenu, SwitchToRobotSelection), Tone::Primary, "Return"),
+                                   0.04f, 0.8f);
 
     const platform::Settings& settings = platform::OperatorSettings();
     Object& links = Row(window, BottomLeft(110, 40, 420, 96), 20, kAlignLeft);
@@ -93,7 +97,9 @@ void BuildSelectionScreens(MainMenu& menu, Object& root, Object& set, Object& no
     menu.BG_RobotSelection = PodiumLight(set, colors::Energy);
     AddBackButton(robots, ACTION(menu, MainMenu, BackToMainMenu));
     menu.RobotSelection_Next_Btn = Group(robots, "Next");
-    ShowroomWiring robotWiring{menu, AddNextButton(menu.RobotSelection_Next_Btn, ACTION(menu, MainMenu, SwitchToCharactersSelection)).Self(), noCash};
+    ShowroomWiring robotWiring{
+        menu, AddNextButton(menu.RobotSelection_Next_Btn, ACTION(menu, MainMenu, SwitchToCharactersSelection)).Self(),
+        noCash};
     Object& armoury = Group(robots, "Pages");
     menu.robotShopPanal = armoury;
     Categories gear = WeaponCategories();
@@ -106,7 +112,9 @@ void BuildSelectionScreens(MainMenu& menu, Object& root, Object& set, Object& no
     menu.BG_CharacterSelection = {PodiumLight(set, colors::Accent)};
     AddBackButton(store, ACTION(menu, MainMenu, BackToRobotSelection));
     menu.CharacterSelection_Next_Btn = Group(store, "Next");
-    ShowroomWiring storeWiring{menu, AddNextButton(menu.CharacterSelection_Next_Btn, ACTION(menu, MainMenu, SwitchToWeatherSelection)).Self(), noCash};
+    ShowroomWiring storeWiring{
+        menu, AddNextButton(menu.CharacterSelection_Next_Btn, ACTION(menu, MainMenu, SwitchToWeatherSelection)).Self(),
+        noCash};
     Object& pages = Group(store, "Pages");
     menu.CharacterShopPanal = pages;
     AddTabs(pages, {{"animals", "ANIMALS", BuildAnimalShowroom(pages, storeWiring)},
@@ -123,10 +131,12 @@ Action Restore(MainMenu& menu) {
 }
 
 std::vector<Sprite> VideoButtonLooks() {
-    return {Card(colors::Good, Rgb(0xB5F5B8)), Card(colors::Accent, Rgb(0xFFE7A8)), Card(colors::Energy, Rgb(0xBCEBFF))};
+    return {Card(colors::Good, Rgb(0xB5F5B8)), Card(colors::Accent, Rgb(0xFFE7A8)),
+            Card(colors::Energy, Rgb(0xBCEBFF))};
 }
 
-Object& BuildOffer(MainMenu& menu, Object& screen, const char* title, const char* icon, Color color, const char* prize, Action watch) {
+Object& BuildOffer(MainMenu& menu, Object& screen, const char* title, const char* icon, Color color, const char* prize,
+                   Action watch) {
     Dialog offer(screen, title, {820, 600});
     Pulse(Icon(offer.body, icon, Top(0, 0, 190, 190), color));
     Label(offer.body, fmt::format("Watch a short video and get <b>{}</b>.", prize), BottomStrip(10, 100), 38);
@@ -173,8 +183,10 @@ Object& BuildCoinShop(MainMenu& menu, Object& screen) {
 Object& BuildBoxes(MainMenu& menu, Object& root) {
     Object& screen = Screen(root, "Boxes", order::Panels + 1);
     menu.ShopDialogBox = BuildCoinShop(menu, screen);
-    menu.CoinsDialogBox = BuildOffer(menu, screen, "Free Coins", "coin", colors::Coin, "1000 coins", ACTION(menu, MainMenu, AddCoins));
-    menu.XPDialogBox = BuildOffer(menu, screen, "Free XP", "star-circle", colors::Energy, "1000 XP", ACTION(menu, MainMenu, AddXP));
+    menu.CoinsDialogBox =
+        BuildOffer(menu, screen, "Free Coins", "coin", colors::Coin, "1000 coins", ACTION(menu, MainMenu, AddCoins));
+    menu.XPDialogBox =
+        BuildOffer(menu, screen, "Free XP", "star-circle", colors::Energy, "1000 XP", ACTION(menu, MainMenu, AddXP));
 
     Dialog reward(screen, "Reward", {900, 560});
     Pulse(Icon(reward.body, "gift", Top(0, 0, 170, 170), colors::Accent));
@@ -212,7 +224,8 @@ Object& AddMenuScreen(Object& parent, std::string name, allScreens location) {
 }
 
 ui::Button& AddNextButton(Node parent, Action action) {
-    return TextButton(parent, "NEXT <icon=chevron-right>", BottomRight(30, 50, 320, 110), std::move(action), Tone::Primary, "Return");
+    return TextButton(parent, "NEXT <icon=chevron-right>", BottomRight(30, 50, 320, 110), std::move(action),
+                      Tone::Primary, "Return");
 }
 
 void BuildMainMenuScene() {

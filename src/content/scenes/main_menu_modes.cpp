@@ -51,9 +51,12 @@ void BuildDayNight(MainMenu& menu, Object& root) {
     Object& row = Row(screen, Center(0, 0, 1400, 640), 70);
     for (int night : {0, 1}) {
         Object& card = Panel(row, "Sky", Sized(580, 640), colors::Card);
-        Object& sky = night ? AddPoster(card, Rgb(0x3A3A8C), Rgb(0x121838), "NIGHT", "Street lamps, lit windows and glowing steel.")
-                            : AddPoster(card, Rgb(0x8FD0FF), Rgb(0x4C9BE8), "DAY", "Clear skies and long views over the roofs.");
-        Icon(sky, night ? "weather-night" : "white-balance-sunny", TopRight(50, 24, 150, 150), night ? Rgb(0xFFF4C9) : colors::Coin);
+        Object& sky =
+            night
+                ? AddPoster(card, Rgb(0x3A3A8C), Rgb(0x121838), "NIGHT", "Street lamps, lit windows and glowing steel.")
+                : AddPoster(card, Rgb(0x8FD0FF), Rgb(0x4C9BE8), "DAY", "Clear skies and long views over the roofs.");
+        Icon(sky, night ? "weather-night" : "white-balance-sunny", TopRight(50, 24, 150, 150),
+             night ? Rgb(0xFFF4C9) : colors::Coin);
         AddTowers(sky, night ? Rgb(0x0B1026) : Rgb(0xE6EDF5), night ? Rgb(0xFFD76A) : Rgb(0x5B86B8));
         Object& chosen = Picture(card, RoundedOutline(22), Fill(-6), colors::Accent).Self().SetActive(night == 0);
         Heading(chosen, "<icon=check-circle>", TopLeft(30, 30, 90, 90), 76, colors::Good);
@@ -71,7 +74,8 @@ Object& AddModeCard(Object& row, Color top, Color bottom, const char* title, con
 }
 
 void BuildSecretModeEntry(MainMenu& menu, Object& row) {
-    Object& card = AddModeCard(row, kViolet, Rgb(0x3A1666), "Zozoz Ivarir", "Fight wave after wave with your fists.", Bust(robots::Warlord));
+    Object& card = AddModeCard(row, kViolet, Rgb(0x3A1666), "Zozoz Ivarir", "Fight wave after wave with your fists.",
+                               Bust(robots::Warlord));
     menu.SecretModeButton = MakeButton(card, ACTION(menu, MainMenu, OpenSMLevelsPanal), "3");
     menu.SecretModeButton->pressScale = 0.97f;
     menu.SecretModeLock = Picture(card, Rounded(), Fill(), WithAlpha(colors::Ink, 0.55f)).Self();
@@ -92,14 +96,17 @@ void BuildModes(MainMenu& menu, Object& root) {
     menu.ModeSelectionWindow = screen;
     AddBackButton(screen, ACTION(menu, MainMenu, BackToDayNightSelection));
     Object& row = Row(screen, Center(0, 10, 1800, 660), 50);
-    Object& world = AddModeCard(row, Rgb(0x8FD0FF), Rgb(0x2D6FE0), "Open World", "Roam the city, answer the calls and take any shape.", HeroBust());
+    Object& world = AddModeCard(row, Rgb(0x8FD0FF), Rgb(0x2D6FE0), "Open World",
+                                "Roam the city, answer the calls and take any shape.", HeroBust());
     MakeButton(world, ACTION(menu, MainMenu, SelectMode, "OpenWord"), "1").pressScale = 0.97f;
-    Object& career = AddModeCard(row, Rgb(0xFFC868), Rgb(0xD9541E), "Career", "Work your way up through ever harder fights.", Bust(robots::Brute));
+    Object& career = AddModeCard(row, Rgb(0xFFC868), Rgb(0xD9541E), "Career",
+                                 "Work your way up through ever harder fights.", Bust(robots::Brute));
     MakeButton(career, ACTION(menu, MainMenu, SelectMode, "Career"), "2").pressScale = 0.97f;
     menu.CareerModeButton = career;
     BuildSecretModeEntry(menu, row);
     menu.ModesSelection_Next_Btn = TextButton(screen, "<icon=play> OPEN WORLD", BottomRight(30, 40, 400, 104),
-                                              ACTION(menu, MainMenu, SelectMode, "OpenWord"), Tone::Primary, "Return").Self();
+                                              ACTION(menu, MainMenu, SelectMode, "OpenWord"), Tone::Primary, "Return")
+                                       .Self();
 }
 
 void BuildSecretModeLevels(MainMenu& menu, Object& root) {
@@ -107,7 +114,8 @@ void BuildSecretModeLevels(MainMenu& menu, Object& root) {
     menu.SecretModeLevelSelectionPanal = screen;
     AddBackButton(screen, ACTION(menu, MainMenu, BackToSelectModeFromSMLevelsPanal));
     Object& row = Row(screen, Center(0, -30, 1800, 460), 30);
-    const RobotDesign* foes[kSecretLevels] = {&robots::Raider, &robots::Droid, &robots::Duellist, &robots::Brute, &robots::Warlord};
+    const RobotDesign* foes[kSecretLevels] = {&robots::Raider, &robots::Droid, &robots::Duellist, &robots::Brute,
+                                              &robots::Warlord};
     for (int level = 0; level < kSecretLevels; ++level) {
         Object& card = Panel(row, "Level", Sized(320, 440), Rgb(0x3A2468, 0.95f));
         Picture(card, Bust(*foes[level]), Top(0, 24, 270, 270));
@@ -115,7 +123,8 @@ void BuildSecretModeLevels(MainMenu& menu, Object& root) {
         MakeButton(card, ACTION(menu, MainMenu, GoToSecretMode, level));
         // Both covers are controls, so that a touch stops at them and does not reach the card.
         auto cover = [&](Action action) -> ui::Button& {
-            return MakeButton(Picture(card, Rounded(), Fill(), WithAlpha(colors::Ink, 0.65f)).Self().SetActive(false), std::move(action));
+            return MakeButton(Picture(card, Rounded(), Fill(), WithAlpha(colors::Ink, 0.65f)).Self().SetActive(false),
+                              std::move(action));
         };
         ui::Button& lock = cover(Named("Locked"));
         lock.interactable = lock.dimsWhenLocked = false;
@@ -123,14 +132,20 @@ void BuildSecretModeLevels(MainMenu& menu, Object& root) {
         menu.LevelsLocksButtons.emplace_back(lock.Self());
         ui::Button& video = cover(ACTION(menu, MainMenu, UnlockSMLevelWithRewardedVideo, level));
         video.pressScale = 1;
-        Label(Picture(video, Rounded(), Center(0, 30, 270, 96), colors::Good), "<icon=movie> UNLOCK", Fill(12), 38, colors::Ink).bold = true;
+        Label(Picture(video, Rounded(), Center(0, 30, 270, 96), colors::Good), "<icon=movie> UNLOCK", Fill(12), 38,
+              colors::Ink)
+            .bold = true;
         menu.LevelsRewardedVideoButtons.emplace_back(video.Self());
     }
 
     Dialog offer(Screen(root, "Zozoz Ivarir offer", order::Panels), "Unlock Zozoz Ivarir");
     menu.Header = offer.title;
-    menu.Contact = offer.AddText("Watch a few short videos to open <color=#00FF17>Zozoz Ivarir Mode</color> now, or play on until its countdown ends.");
-    menu.WatchAdButton = offer.AddButton("<icon=movie> WATCH", ACTION(menu, MainMenu, WatchVideoForSecretMode), Tone::Good, "Return").Self();
+    menu.Contact = offer.AddText(
+        "Watch a few short videos to open <color=#00FF17>Zozoz Ivarir Mode</color> now, or play on until its countdown "
+        "ends.");
+    menu.WatchAdButton =
+        offer.AddButton("<icon=movie> WATCH", ACTION(menu, MainMenu, WatchVideoForSecretMode), Tone::Good, "Return")
+            .Self();
     menu.OkButton = offer.AddButton("OK", Close(offer.root), Tone::Primary, "Return").Self().SetActive(false);
     offer.AddClose();
     menu.SecretModeVideoPanal = offer.Hidden();

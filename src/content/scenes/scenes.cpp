@@ -1,13 +1,17 @@
 #include "content/scenes/scenes.h"
 
 #include "content/scenes/gameplay.h"
+#include "content/scenes/startup.h"
 #include "core/collision_layers.h"
 
 namespace content {
 
 void RegisterScenes() {
     SetUpCollisionLayers();
-    RegisterScene(0, "Boot", [] { NewObject("Boot"); });
+    RegisterScene(0, "Boot", BuildBootScene);
+    RegisterScene(1, "Consent", BuildConsentScene);
+    RegisterScene(2, "Loading", BuildLoadingScene);
+    RegisterScene(4, "MainMenu", BuildMainMenuScene);
     RegisterScene(6, "GamePlayMain", BuildGameplayScene);
 }
 

@@ -87,7 +87,8 @@ Object& Burst(Node parent, Place place, Sprite piece, Color color, float reach) 
     for (int i = 0; i < (piece ? 20 : 44); ++i) {
         Vec2 velocity = (random.InsideCircle() + Vec2(0, 0.6f)) * reach;
         float spin = random.Range(-500.f, 500.f);
-        ui::Image& image = Picture(burst, piece, piece ? Sized(54, 54) : Sized(24, 13), piece ? color : random.Pick(confetti));
+        ui::Image& image =
+            Picture(burst, piece, piece ? Sized(54, 54) : Sized(24, 13), piece ? color : random.Pick(confetti));
         Animate(image, [=](Object& self, float age) {
             self.Get<ui::Box>()->position = velocity * age - Vec2(0, 0.7f * reach * age * age);
             self.SetLocalRotation(Euler(0, 0, spin * age));
