@@ -3,6 +3,7 @@
 #include "content/city/site.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "world/near_player.h"
 
 namespace content::city {
 namespace {
@@ -33,6 +34,8 @@ void AddGroundAndBoundary(Object& city) {
 Object& BuildCity(Object& parent, bool navigation) {
     Object& city = parent.AddChild("City");
     AddGroundAndBoundary(city);
+    Object& props = city.AddChild("Props");
+    props.Add<PropBodies>();
     std::vector<Vec3> triangles;
     for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(1, -1)}) {
         triangles.push_back(Vec3(corner.x, 0, corner.y) * kEdge);
@@ -46,7 +49,7 @@ Object& BuildCity(Object& parent, bool navigation) {
         }
         LayStreets(site, block);
         site.Finish();
-        for (const Prop& prop : block.props) AddProp(object, prop);
+        for (const Prop& prop : block.props) AddProp(props, prop);
     }
     for (int side = 0; side < 4; ++side) {
         Site site(city.AddChild("Shore"), triangles);

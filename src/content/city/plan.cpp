@@ -68,8 +68,7 @@ private:
         constexpr float kLane = 39.7f, kParking = 36.4f, kWalk = 32.5f, kKerbside = 34.2f;
         const bool leafy = block.district != District::Harbour && block.district != District::Industry;
         for (int side = 0; side < 4; ++side) {
-            for (float x : {-32.f, -16.f, 0.f, 16.f, 34.f}) block.lane.push_back(At(x, kLane, 90, side));
-            block.lane.push_back(At(kLane - 1.3f, kLane - 1.3f, 135, side));
+            for (float x : {-22.f, -7.f, 8.f, 23.f, kLane - 0.3f}) block.lane.push_back(At(x, kLane, 90, side));
             for (float x : {-19.5f, -6.5f, 6.5f, 19.5f}) block.pavement.push_back(At(x, kWalk, 90, side));
             block.pavement.push_back(At(kWalk, kWalk, 135, side));
 
@@ -161,6 +160,7 @@ private:
 
     void OldTown() {
         const bool landmark = column == -1 && row == -1;
+        if (landmark) block.gang = block.position;
         for (int side = 0; side < 4; ++side) {
             for (int i = 0; i < 4; ++i) {
                 if (i == 2 && side % 2) continue;  // a way into the courtyard
@@ -205,6 +205,7 @@ private:
     }
 
     void Harbour() {
+        if (column % 2) block.gang = At(0, -2).position;
         Put(Kind::Warehouse, At(-12, 20), {36, 9, 19});
         for (float x : {-25.f, -12.5f, 0.f, 12.5f, 25.f}) {
             for (float z : {-23.f, -6.f, 20.f}) {
@@ -215,6 +216,7 @@ private:
     }
 
     void Industry() {
+        if (column == 2 && row % 3 == 0) block.gang = At(-10, -1.5f).position;
         Put(Kind::Factory, At(-5, 17.5f), {50, random.Range(11.f, 15.f), 24});
         Put(Kind::Chimney, At(26, 22), {4.6f, random.Range(32.f, 44.f), 4.6f});
         if (random.Chance(0.5f)) Put(Kind::Chimney, At(26, 11), {4, random.Range(24.f, 32.f), 4});

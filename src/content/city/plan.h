@@ -1,6 +1,7 @@
 // Where everything in the city is. It is an island of 7 x 7 blocks, flat at y = 0, with the open plaza at the origin.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ struct Block : Spot {
     /// Closed, clockwise loops round the block. No two loops cross.
     std::vector<Spot> lane, pavement;
     std::vector<Spot> parkedCars, bystanders;
+    std::optional<Vec3> gang;
 };
 
 /// Every list of places is sorted by distance from the origin.

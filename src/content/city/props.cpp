@@ -72,7 +72,7 @@ void AddProp(Object& parent, const Prop& prop) {
     object.Add<MeshView>(mesh, NightMaterial()).drawDistance = form.drawDistance;
     object.Add<BoxCollider>(form.size, kUp * (form.size.y / 2));
     // Far lighter than the robot, so that it goes over instead of stopping anyone.
-    object.Add<Body>(0.15f).SetDrag(0.3f, 0.3f);
+    object.Add<Body>(0.15f).SetDrag(0.3f, 0.3f).SetEnabled(false);
     object.Add<TreePhysics>().isStall = prop.kind == PropKind::Stall;
 }
 

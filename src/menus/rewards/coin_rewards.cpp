@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/physics/physics.h"
-#include "engine/storage/prefs.h"
 #include "kits/calendar/daily_calendar.h"
 #include "menus/main_menu.h"
 #include "services/ad_panels.h"
@@ -76,7 +75,7 @@ void InGameRewardsHandler::SetShown(bool shown) {
 
 void InGameRewardsHandler::Watch() {
     if (!IsVideoAvailable()) return;
-    if (ByteBrewManager::Instance) ByteBrewManager::Instance->SubCurrentLocation = IsGift() ? "gift_ad" : "bonus_ad";
+    SetAdSubLocation(IsGift() ? "gift_ad" : "bonus_ad");
     OfferVideo(*this, [this] { GiveRewards(); });
 }
 
@@ -97,18 +96,6 @@ void InGameRewardsHandler::GiveRewards() {
 Routine InGameRewardsHandler::EnableRewardCollider(float seconds) {
     co_await Seconds(seconds);
     SetShown(true);
-}
-
-void CoinsUpdater::ShowStored() { coinText->text = std::to_string(prefs::GetInt("Coins")); }
-
-Routine CoinsUpdater::CountUp(int start, int end) {
-    co_await Seconds(0.5f);
-    for (int64_t shown = start; shown <= end;) {
-        coinText->text = std::to_string(shown += 50);
-        co_await Seconds(0.00001f);
-    }
-    ShowStored();
-    co_await Seconds(1);
 }
 
 void DailyPrize::OnCreate() { calendar->onClaimPrize.Subscribe(*this, &DailyPrize::OnClaimPrize); }

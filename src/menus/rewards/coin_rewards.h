@@ -59,19 +59,6 @@ private:
     void Close();
 };
 
-/// A balance that counts up.
-class CoinsUpdater : public Component {
-public:
-    Ref<ui::Text> coinText;
-
-    void UpdateCoins(int startAmount, int EndAMount) { StartRoutine(CountUp(startAmount, EndAMount)); }
-
-private:
-    void OnSwitchOn() override { ShowStored(); }
-    void ShowStored();
-    Routine CountUp(int start, int end);
-};
-
 /// Pays the day that the calendar beside it hands out, and says so.
 class DailyPrize : public Component {
 public:

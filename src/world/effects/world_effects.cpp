@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_view.h"
+#include "world/enemies/enemy_traits.h"
 
 namespace game {
 
@@ -82,7 +83,8 @@ void DestroyByTimeExtended::OnSwitchOn() {
 }
 
 void DestroyByTimeExtended::Changematerial() {
-    // BOT
+    const MaterialPtr material = myParent->Get<ChangeBotTexture>()->CurrentMaterial;
+    for (auto& mesh : meshes) mesh->material = material;
 }
 
 void DestroyByTimeExtended::GetRobotPartsTransform() {

@@ -5,6 +5,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_view.h"
+#include "world/enemies/shooters.h"
 #include "world/near_player.h"
 #include "world/traffic/street_health.h"
 #include "world/traffic/waypoints.h"
@@ -79,7 +80,7 @@ void TrafficCarBehavior::ConvertToRobot() {
     GameManager& game = *GameManager::Instance;
     game.TrafficRobotActive = true;
     for (Object* painted : {&*game.TrafficRobotMesh, &game.TrafficRobot->Child(1)}) {
-        for (auto& view : painted->GetAllInChildren<MeshView>(true)) view->material->color = RobotMaterialColor;
+        for (auto& view : painted->GetAllInChildren<MeshView>(true)) view->tint = RobotMaterialColor;
     }
     game.TrafficRobot->TakePoseOf(Self()).SetActive(true);
     Self().Get<Animator>()->SetEnabled(true);
@@ -95,7 +96,7 @@ void TrafficRobot::FightMode() {
     Self().Get<NavAgent>()->SetEnabled(true);
     Self().Get<CapsuleCollider>()->SetEnabled(true);
     EnemyRange->Get<SphereCollider>()->SetEnabled(true);
-    //ENEMYAI
+    Self().Get<DrevinCode::EnemyAI>()->SetEnabled(true);
 }
 
 }  // namespace game

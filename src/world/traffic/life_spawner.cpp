@@ -3,6 +3,7 @@
 #include "core/config/byte_brew_config.h"
 #include "core/game_manager.h"
 #include "core/global_timer.h"
+#include "world/enemies/gangs.h"
 #include "world/near_player.h"
 #include "world/traffic/street_health.h"
 #include "world/traffic/waypoints.h"
@@ -73,8 +74,14 @@ void LifeSpawner::OnFrame() {
 }
 
 void LifeSpawner::SwitchGang(bool near) {
-    //GANG
-    (void)near;
+    MobInteractable& gang = *GangMobObject->Get<MobInteractable>();
+    const bool engaged = GangMobObject->Get<MobTrigger>()->CurrentActiveMob;
+    if (near) {
+        if (GameEconomy::IsRichDevice()) GangMobObject->SetActive(!GameManager::Instance->MobActive || engaged);
+        return;
+    }
+    if (gang.PoolEmpty) gang.RespawnGangsters();
+    if (!engaged) GangMobObject->SetActive(false);
 }
 
 void Resetter::ResetToOriginalState() {

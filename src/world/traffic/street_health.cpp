@@ -1,13 +1,8 @@
 #include "world/traffic/street_health.h"
 
-#include "core/config/byte_brew_config.h"
-#include "core/cross_scene.h"
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/physics/physics.h"
-#include "engine/ui/graphics.h"
-#include "player/camera/aim_lock.h"
-#include "player/robot/robot_controller.h"
 #include "world/traffic/cars.h"
 #include "world/traffic/civilians.h"
 #include "world/traffic/life_spawner.h"
@@ -16,11 +11,6 @@
 namespace game {
 namespace {
 
-template <class T>
-void Enable(const Object& object, bool enabled) {
-    if (Ref<T> component = object.Get<T>()) component->SetEnabled(enabled);
-}
-
 void ShowAt(const Ref<Object>& effect, const Object& place) {
     if (effect) effect->SetActive(false).SetPosition(place.Position()).SetActive(true);
 }
@@ -28,44 +18,30 @@ void ShowAt(const Ref<Object>& effect, const Object& place) {
 void Cry(bool female) {
     if (auto sounds = SoundManager::Instance) female ? sounds->PlayFemaleDieSound() : sounds->PlayDieSound();
 }
-//SHARED
+
 }  // namespace
 
 void StreetHealth::DealDamage(int Damage) {
-    Health = SaturatingAdd(Health, -Damage);
+    Lose(Damage);
     CheckDeath();
 }
 
 void StreetHealth::CheckDeath() {
-    ShowHealth();
+    UpdateBar();
     if (Health > 0) {
-        SetAllActive({DealDamegeParticles}, true);
+        Switch(DealDamegeParticles, true);
     } else if (!IsDead) {
         Die();
     }
-}
-
-void StreetHealth::ShowHealth() {
-    if (healthBar) healthBar->Get<ui::Image>()->SetFill(static_cast<float>(Health) / startingHealth);
-}
-
-void StreetHealth::OnFrame() {
-    if (Health > 0 && healthCanvas) healthCanvas->SetActive(AimLockController::LockedTarget().Get() == &Self().Child(0));
-}
-
-void StreetHealth::Revive() {
-    Health = startingHealth;
-    IsDead = false;
-    ShowHealth();
 }
 
 void StreetHealth::ReportLoss() {
     if (auto owner = Self().Get<LifeParent>()) owner->MyParent->Get<LifeSpawner>()->RegisterTrafficLoss(Self());
 }
 
-void StreetHealth::StopMoving() {
-    Enable<CharacterNavigationController>(Self(), false);
-    Enable<WayPointNavigator>(Self(), false);
+void StreetHealth::SetMoving(bool moving) {
+    if (moving) Self().Get<CharacterNavigationController>()->RestartPower();
+    Enable<CharacterNavigationController, WayPointNavigator>(Self(), moving);
     Enable<Animator>(Self(), false);
 }
 
@@ -75,20 +51,20 @@ void CivilianHealth::Fall() {
     if (Intelligence && Intelligence->OnVengence) Intelligence->DeactivateAI();
     if (!isDummy) ReportLoss();
     Self().Get<Body>()->SetKinematic();
-    StopMoving();
+    SetMoving(false);
     Enable<CharacterHitDetector>(Self(), false);
     if (GameManager::Instance) ShowAt(GameManager::Instance->BloodSpatter, Self());
     CharacterRenderer->SetActive(false);
     Enable<CapsuleCollider>(Self(), false);
-    if (ShowsDeathEffects()) SetAllActive({DeathDoll}, true);
+    if (ShowsDeathEffects()) Switch(DeathDoll, true);
 }
 
 void CivilianHealth::Die() {
     Fall();
-    SetAllActive({healthCanvas}, false);
+    Switch(healthCanvas, false);
     if (GameManager::Instance) {
         GameManager::Instance->RegisterEnemyKill(LifeValue);
-        if (!isDummy) ShowAt(IsSpecialAttackPlaying() ? DestructionParticles : Chicken, Self());
+        if (!isDummy) ShowAt(InSpecialAttack() ? DestructionParticles : Chicken, Self());
     }
     Self().SetTag(tags::DummyCar);
     ClearAimLock();
@@ -101,11 +77,11 @@ void CivilianHealth::DieFromExternalForce(Vec3, float) {
 }
 
 void CivilianHealth::Reset() {
-    Revive();
+    Refill();
+    IsDead = false;
     Enable<CapsuleCollider>(Self(), true);
     Self().Get<Body>()->SetKinematic(false);
-    Self().Get<CharacterNavigationController>()->RestartPower();
-    Enable<CharacterNavigationController>(Self(), true);
+    SetMoving(true);
     if (Intelligence->OnVengence) {
         Enable<SphereCollider>(Self(), false);
         Enable<BoxCollider>(Self(), true);
@@ -119,7 +95,6 @@ void CivilianHealth::Reset() {
     animator.SetTrigger("Walk");
     animator.SetBool("Shooting", false);
     animator.SetEnabled(true);
-    Enable<WayPointNavigator>(Self(), true);
     CharacterRenderer->SetActive(true);
 }
 
@@ -129,38 +104,35 @@ void TrafficCarHealth::OnCreate() {
 }
 
 void TrafficCarHealth::Die() {
-    if (DummyCar) SetAllActive({DestructionParticles}, true);
+    if (DummyCar) Switch(DestructionParticles, true);
     DeadWithoutExplosion();
     ClearAimLock();
     if (GameManager::Instance) GameManager::Instance->RegisterEnemyKill(LifeValue);
     OrignalObject->SetActive(false);
-    if (ShowsDeathEffects()) SetAllActive({DestroyObject}, true);
+    if (ShowsDeathEffects()) Switch(DestroyObject, true);
     Enable<Collider>(Self(), false);
-    SetAllActive({healthCanvas}, false);
-    ShowKillEffect(Self(), DestructionParticles);
+    Switch(healthCanvas, false);
+    ShowKillEffect();
     CallAfter(3, &TrafficCarHealth::SwitchOff);
 }
 
 void TrafficCarHealth::DeadWithoutExplosion() {
     if (std::exchange(IsDead, true)) return;
     ReportLoss();
-    StopMoving();
+    SetMoving(false);
     if (!DummyCar) CarSensor->TurnOffRadar();
 }
 
 void TrafficCarHealth::ResetCar() {
     Enable<Collider>(Self(), true);
     Self().Get<Body>()->FreezeRotation(true, false, true);
-    Self().Get<CharacterNavigationController>()->RestartPower();
-    Enable<CharacterNavigationController>(Self(), true);
-    Enable<Animator>(Self(), false);
+    SetMoving(true);
     Self().SetLocalScale(Vec3(kScale));
-    Enable<WayPointNavigator>(Self(), true);
     if (!DummyCar) CarSensor->Restore();
-    // Its folding up may have left the model bent, and its wreck showing.
-    OrignalObject->SetLocalPose({}, {}).SetActive(true);
-    SetAllActive({DestroyObject}, false);
-    Revive();
+    // Its folding up may have left the model bent.
+    OrignalObject->SetLocalPose({}, {}).SetLocalScale(Vec3(1)).SetActive(true);
+    Refill();
+    IsDead = false;
 }
 
 void NPCHealth::OnSwitchOn() {

@@ -1,38 +1,27 @@
 // The health of civilians, cars and bystanders.
 #pragma once
 
-#include "player/damage.h"
+#include "world/health/damage_receiver.h"
 
 namespace game {
 
 class CarArtificialIntelligence;
 class HumanAI;
 
-/// What civilians and cars share: whole points of health, and a bar that shows while the aim lock holds them.
-class StreetHealth : public Component, public Ostrel::IHitable, public IAimLockable {
+/// What civilians and cars share: they die once, and are a loss to their spawner.
+class StreetHealth : public DamageReceiver {
 public:
-    int Health = 100;
     int LifeValue = 0;  ///< passed with the kill
     bool IsDead = false;
-    Ref<Object> healthCanvas, healthBar;
-    Ref<Object> DestructionParticles, DealDamegeParticles;
+    Ref<Object> DealDamegeParticles;
 
-    void ApplyDamage(float amount, bool) override { DealDamage(static_cast<int>(amount)); }
-    void OnHit(int hit) { DealDamage(hit); }
-    void DealDamage(int Damage);
+    void DealDamage(int Damage) override;
     void CheckDeath();
 
 protected:
-    void OnCreate() override { startingHealth = Health; }
     virtual void Die() = 0;
-    void Revive();
     void ReportLoss();
-    void StopMoving();
-
-private:
-    void OnFrame() override;
-    void ShowHealth();
-    int startingHealth = 1;
+    void SetMoving(bool moving);
 };
 
 class CivilianHealth : public StreetHealth {
