@@ -247,8 +247,7 @@ void BuildTraffic(GameplayScene& scene) {
         }
         for (const Spot& spot : block.parkedCars) {
             cars.AdditionalObjects->AddChild("Parked", spot.position, spot.Rotation()).Add<BuiltOnFirstUse>([variant = random.Range(0, 66)](Object& car) {
-                MakeCar(car.SetTag(tags::TrafficCar), variant).DummyCar = true;
-                car.Add<TrafficCarBehavior>().Hostile = false;
+                MakeCar(car.SetTag(tags::DummyCar), variant).DummyCar = true;
             });
         }
         for (int variant = first; const Spot& spot : block.bystanders) {

@@ -5,7 +5,7 @@
 #include "engine/physics/physics.h"
 #include "kits/calendar/daily_calendar.h"
 #include "menus/main_menu.h"
-#include "services/ad_panels.h"
+#include "services/ads/ad_panels.h"
 #include "services/ads/ads_manager_wrapper.h"
 
 namespace game {
