@@ -1,6 +1,7 @@
 #include "content/scenes/gameplay.h"
 
 #include "content/city/city.h"
+#include "content/city/life.h"
 #include "content/city/maps.h"
 #include "content/enemies/enemies.h"
 #include "content/play/play_interface.h"
@@ -67,6 +68,7 @@ void BuildGameplayScene() {
     BuildFirstPlayTour(scene);
     BuildMaps(scene);
     BuildEnemies(scene);
+    BuildCityLife(scene);
     BuildQuests(scene);
 }
 
