@@ -26,9 +26,8 @@ Object& AddLightning(Object& parent) {
     bolt.endWidth = 1;
     RandomStream random(3);
     for (int i = 0; i <= 12; ++i) bolt.points.push_back({random.Range(-9.f, 9.f), 180.f - 15 * i, 170});
-    strike.Add<OnEnableDisableGameObject>().onEnableGameObject.Subscribe(flash, [&flash] {
-        flash.SetLocalRotation(Euler(0, 137, 0) * flash.LocalRotation()).SetActive(true);
-    });
+    strike.Add<OnEnableDisableGameObject>().onEnableGameObject.Subscribe(
+        flash, [&flash] { flash.SetLocalRotation(Euler(0, 137, 0) * flash.LocalRotation()).SetActive(true); });
     return strike;
 }
 
@@ -48,8 +47,18 @@ void city::BuildWeather(GameplayScene& scene) {
 
     Object& rain = object.AddChild("Rain", kUp * 11.f, Euler(84, 0, 0)).SetLayer(layers::Effects).SetActive(false);
     const Color drop = Rgb(0xCFE2F5, 0.5f);
-    effects::Streaks(drop).Colors({drop}).Rate(800).Limit(700).Box({32, 32, 3}).Speed(18, 22).Life(0.7f).Size(0.035f).Stretch(0.04f).AddTo(rain);
-    const synth::Tone patter{.wave = synth::Noise, .length = 3, .decay = 0, .lowpass = 5200, .highpass = 900, .tremolo = 0.1f};
+    effects::Streaks(drop)
+        .Colors({drop})
+        .Rate(800)
+        .Limit(700)
+        .Box({32, 32, 3})
+        .Speed(18, 22)
+        .Life(0.7f)
+        .Size(0.035f)
+        .Stretch(0.04f)
+        .AddTo(rain);
+    const synth::Tone patter{
+        .wave = synth::Noise, .length = 3, .decay = 0, .lowpass = 5200, .highpass = 900, .tremolo = 0.1f};
     AddLoop(rain, synth::Effect("Rain", {patter}, {.loop = true}), 0.22f);
     weather.Rain = {rain};
 

@@ -204,6 +204,7 @@ void BuildMaps(GameplayScene& scene) {
     auto& guide = scene.managers.AddChild("RouteGuide").Add<mapPathCreator>();
     game.MapUI = map;
     game.MapPath = guide;
+    map.UpdateCameraAndPlayer(game.activeCamera->GetInChildren<Camera>(true), game.ActivePlayer);
 
     Object& maps = scene.world.AddChild("Maps");
     Object& pointer = maps.AddChild("MapPointer");

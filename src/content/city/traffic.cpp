@@ -134,12 +134,23 @@ ControllerPtr CivilianController() {
 void ChickenBurst(Object& object) {
     const MeshPtr chicken = Cached("Chicken", [] {
         Shape bird = Sphere(0.26f, White, 6).Scaled({1, 0.9f, 1.25f}) + Sphere(0.13f, White, 6).At(0, 0.32f, 0.22f);
-        bird += Cone(0.05f, 0.14f, Amber, 4).Turned(90).At(0, 0.31f, 0.39f) + Box({0.04f, 0.12f, 0.16f}, Red).At(0, 0.47f, 0.22f);
-        bird += (Box({0.36f, 0.04f, 0.26f}, Cream).Turned(0, 0, 35).At(0.36f, 0.14f, 0) + Box({0.04f, 0.22f, 0.04f}, Amber).At(0.09f, -0.3f, 0)).Mirrored();
+        bird += Cone(0.05f, 0.14f, Amber, 4).Turned(90).At(0, 0.31f, 0.39f) +
+                Box({0.04f, 0.12f, 0.16f}, Red).At(0, 0.47f, 0.22f);
+        bird += (Box({0.36f, 0.04f, 0.26f}, Cream).Turned(0, 0, 35).At(0.36f, 0.14f, 0) +
+                 Box({0.04f, 0.22f, 0.04f}, Amber).At(0.09f, -0.3f, 0))
+                    .Mirrored();
         return bird.ToMesh();
     });
     effects::Pieces(chicken).Burst(1).Disc(0, 15).Speed(7).Gravity(0.9f).Spin(260).Size(1.3f).Life(1.6f).AddTo(object);
-    effects::Shards(Rgb(White)).Burst(16).Dome(0.5f).Speed(3, 6).Drag(3).Gravity(0.15f).Size(0.1f, 0.18f).Life(1, 1.8f).AddTo(object);
+    effects::Shards(Rgb(White))
+        .Burst(16)
+        .Dome(0.5f)
+        .Speed(3, 6)
+        .Drag(3)
+        .Gravity(0.15f)
+        .Size(0.1f, 0.18f)
+        .Life(1, 1.8f)
+        .AddTo(object);
 }
 
 void MakeCivilian(Object& person, int variant) {
@@ -200,10 +211,12 @@ void MakeBystander(Object& person, int variant) {
     health.Explosion = AddRareEffect(person, "Explosion", effects::Dust(1), 0.5f);
 }
 
-LifeSpawner& AddSpawner(Object& parent, const Block& block, const std::vector<Spot>& loop, float width, float distance) {
+LifeSpawner& AddSpawner(Object& parent, const Block& block, const std::vector<Spot>& loop, float width,
+                        float distance) {
     auto& spawner = parent.AddChild("LifeSpawner").Add<LifeSpawner>();
     std::vector<WayPoint*> points;
-    for (const Spot& spot : loop) points.push_back(&spawner.Self().AddChild("WayPoint", spot.position, spot.Rotation()).Add<WayPoint>());
+    for (const Spot& spot : loop)
+        points.push_back(&spawner.Self().AddChild("WayPoint", spot.position, spot.Rotation()).Add<WayPoint>());
     for (size_t i = 0; i < points.size(); ++i) {
         points[i]->Width = width;
         points[i]->NextWayPoint = points[(i + 1) % points.size()];
@@ -228,7 +241,8 @@ void BuildTrafficRobot(GameManager& game) {
     AddSound(effects::Add(robot, "Unfolding", effects::Aura(Rgb(Orange), 2)), sounds::Transform());
     robot.Add<OnEnableDisableGameObject>().onEnableGameObject.Subscribe(robot, [model = game.TrafficRobotMesh] {
         model->SetLocalScale(Vec3(0.01f));
-        TweenValue(*model, 0.01f, 1, 0.5f, [model](float size) { model->SetLocalScale(Vec3(size)); }, {.ease = Ease::OutBack, .delay = 0.4f});
+        TweenValue(*model, 0.01f, 1, 0.5f, [model](float size) { model->SetLocalScale(Vec3(size)); },
+                   {.ease = Ease::OutBack, .delay = 0.4f});
     });
 }
 
@@ -246,12 +260,14 @@ void BuildTraffic(GameplayScene& scene) {
             people.Traffic.push_back([variant](Object& person) { MakeCivilian(person, variant % 60); });
         }
         for (const Spot& spot : block.parkedCars) {
-            cars.AdditionalObjects->AddChild("Parked", spot.position, spot.Rotation()).Add<BuiltOnFirstUse>([variant = random.Range(0, 66)](Object& car) {
-                MakeCar(car.SetTag(tags::DummyCar), variant).DummyCar = true;
-            });
+            cars.AdditionalObjects->AddChild("Parked", spot.position, spot.Rotation())
+                .Add<BuiltOnFirstUse>([variant = random.Range(0, 66)](Object& car) {
+                    MakeCar(car.SetTag(tags::DummyCar), variant).DummyCar = true;
+                });
         }
         for (int variant = first; const Spot& spot : block.bystanders) {
-            people.AdditionalObjects->AddChild("Bystander", spot.position, spot.Rotation()).Add<BuiltOnFirstUse>([variant](Object& person) { MakeBystander(person, variant % 60); });
+            people.AdditionalObjects->AddChild("Bystander", spot.position, spot.Rotation())
+                .Add<BuiltOnFirstUse>([variant](Object& person) { MakeBystander(person, variant % 60); });
             ++variant;
         }
         if (block.gang) AddGangOf(people, *game.NpcContainer, *block.gang);

@@ -32,7 +32,8 @@ Object& BuildDailyRewards(Object& parent, Place place) {
     Object& root = parent.AddChild("DailyRewards");
     auto& calendar = root.Add<DailyCalendar>();
     calendar.now = platform::Now;
-    ui::Button& opener = RoundButton(Screen(root, "Button"), ACTION(calendar, DailyCalendar, Open), {"calendar-check", "Daily"}, place);
+    ui::Button& opener =
+        RoundButton(Screen(root, "Button"), ACTION(calendar, DailyCalendar, Open), {"calendar-check", "Daily"}, place);
     calendar.dueBadge = Pulse(Picture(opener, Disc(), TopRight(0, 0, 36, 36), colors::Bad), 0.2f);
 
     Object& screen = Screen(root, "Panels", order::Panels);

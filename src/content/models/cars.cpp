@@ -44,15 +44,22 @@ Shape Extras(CarBody body, const Outline& car, uint32_t color) {
     switch (body) {
         case CarBody::Taxi:
             return Box({0.7f, 0.2f, 0.26f}, Glow(Cream)).At(0, car.roof + 0.15f, -0.3f) +
-                   Quad({0.16f, 0.13f}, Black).Repeated(6, {0.32f, 0, 0}).At(-0.8f, 0, 0).Turned(0, 90).At(kWidth / 2 + 0.01f, 0.72f, 0).Mirrored();
+                   Quad({0.16f, 0.13f}, Black)
+                       .Repeated(6, {0.32f, 0, 0})
+                       .At(-0.8f, 0, 0)
+                       .Turned(0, 90)
+                       .At(kWidth / 2 + 0.01f, 0.72f, 0)
+                       .Mirrored();
         case CarBody::Van:
             return Box({kWidth + 0.08f, 1.5f, half + 0.35f}, White, 0.07f).At(0, 1.55f, (0.35f - half) / 2) +
                    Box({kWidth + 0.12f, 0.36f, half - 0.3f}, color).At(0, 1.6f, (0.35f - half) / 2);
         case CarBody::Pickup:
-            return Tile({1.5f, 1.7f}, Gunmetal).At(0, car.waist + 0.02f, -1.35f) + Box({0.8f, 0.5f, 0.8f}, Tan).At(0.2f, car.waist + 0.25f, -1.2f) +
+            return Tile({1.5f, 1.7f}, Gunmetal).At(0, car.waist + 0.02f, -1.35f) +
+                   Box({0.8f, 0.5f, 0.8f}, Tan).At(0.2f, car.waist + 0.25f, -1.2f) +
                    Box({0.12f, 0.2f, 1.8f}, color).At(0.8f, car.waist + 0.08f, -1.35f).Mirrored();
         case CarBody::Coupe:
-            return Box({1.7f, 0.05f, 0.34f}, Charcoal).At(0, 1.08f, 0.2f - half) + Box({0.06f, 0.3f, 0.16f}, Charcoal).At(0.6f, 0.92f, 0.2f - half).Mirrored();
+            return Box({1.7f, 0.05f, 0.34f}, Charcoal).At(0, 1.08f, 0.2f - half) +
+                   Box({0.06f, 0.3f, 0.16f}, Charcoal).At(0.6f, 0.92f, 0.2f - half).Mirrored();
         default: return {};
     }
 }
@@ -60,17 +67,25 @@ Shape Extras(CarBody body, const Outline& car, uint32_t color) {
 Model MakeCar(CarBody body, uint32_t color) {
     const Outline& car = kOutlines[static_cast<int>(body)];
     const float half = car.length / 2, axle = half - 0.85f;
-    const auto section = [&](float at, float width, float top) { return Section{at, width, top - kSill, (top + kSill) / 2}; };
-    Shape shell = Hull({section(-half, kWidth - 0.14f, car.waist - 0.07f), section(0.4f - half, kWidth, car.waist + 0.01f),
-                        section(car.cabinFront, kWidth, car.waist + 0.01f), section(half, kWidth - 0.14f, car.waist - 0.14f)},
-                       color).Without(-kUp);
+    const auto section = [&](float at, float width, float top) {
+        return Section{at, width, top - kSill, (top + kSill) / 2};
+    };
+    Shape shell =
+        Hull({section(-half, kWidth - 0.14f, car.waist - 0.07f), section(0.4f - half, kWidth, car.waist + 0.01f),
+              section(car.cabinFront, kWidth, car.waist + 0.01f), section(half, kWidth - 0.14f, car.waist - 0.14f)},
+             color)
+            .Without(-kUp);
     shell += Cabin(car, color) + Extras(body, car, color);
     shell += Box({kWidth - 0.1f, 0.17f, car.length + 0.16f}, Gunmetal).Without(-kUp).At(0, 0.35f, 0);
     const float lamps = car.waist - 0.32f;
-    shell += Quad({0.36f, 0.16f}, Glow(0xFFF4C8)).At(0.56f, lamps, half + 0.01f).Mirrored() + Quad({0.6f, 0.15f}, Black).At(0, lamps, half + 0.01f);
-    shell += (Quad({0.36f, 0.14f}, Glow(Red)).At(0.56f, 0, 0).Mirrored() + Quad({0.42f, 0.13f}, White).At(0, -0.06f, 0)).Turned(0, 180).At(0, lamps + 0.06f, -half - 0.01f);
+    shell += Quad({0.36f, 0.16f}, Glow(0xFFF4C8)).At(0.56f, lamps, half + 0.01f).Mirrored() +
+             Quad({0.6f, 0.15f}, Black).At(0, lamps, half + 0.01f);
+    shell += (Quad({0.36f, 0.14f}, Glow(Red)).At(0.56f, 0, 0).Mirrored() + Quad({0.42f, 0.13f}, White).At(0, -0.06f, 0))
+                 .Turned(0, 180)
+                 .At(0, lamps + 0.06f, -half - 0.01f);
 
-    Shape wheel = Cylinder(kCarWheelRadius, 0.26f, Charcoal, 8) + Cylinder(0.2f, 0.02f, Silver, 5).At(0, 0.135f, 0).Without(-kUp);
+    Shape wheel =
+        Cylinder(kCarWheelRadius, 0.26f, Charcoal, 8) + Cylinder(0.2f, 0.02f, Silver, 5).At(0, 0.135f, 0).Without(-kUp);
     wheel = wheel.Turned(0, 0, -90);
     Model model;
     model.Joint("Body", "", {}, shell);
@@ -87,7 +102,9 @@ Vec3 CarSize(CarBody body) {
 }
 
 void AddCar(Object& object, CarBody body, uint32_t color) {
-    CachedModel(fmt::format("Car {} {}", static_cast<int>(body), color), [&] { return MakeCar(body, color); }).AddTo(object);
+    CachedModel(fmt::format("Car {} {}", static_cast<int>(body), color), [&] {
+        return MakeCar(body, color);
+    }).AddTo(object);
 }
 
 }  // namespace content

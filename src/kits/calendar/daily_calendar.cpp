@@ -17,7 +17,8 @@ int DailyCalendar::Today() const {
     const std::time_t time = system_clock::to_time_t(now());
     std::tm local{};
     localtime_r(&time, &local);
-    return static_cast<int>(sys_days(year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday).time_since_epoch().count());
+    return static_cast<int>(
+        sys_days(year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday).time_since_epoch().count());
 }
 
 bool DailyCalendar::CanClaim() const { return Today() > prefs::GetInt(kLastDate, -1); }

@@ -65,7 +65,8 @@ void InGameRewardsHandler::SetListeners() {
 }
 
 void InGameRewardsHandler::SetAdPanelActive(bool active) {
-    if (auto panels = CustomeAdCaller::Instance) (IsGift() ? panels->Gift_AdPanel : panels->Bonus_AdPanel)->SetActive(active);
+    if (auto panels = CustomeAdCaller::Instance)
+        (IsGift() ? panels->Gift_AdPanel : panels->Bonus_AdPanel)->SetActive(active);
 }
 
 void InGameRewardsHandler::SetShown(bool shown) {

@@ -37,7 +37,8 @@ void ProjectileMoveScript::UpdateProjectile() {
 Routine ProjectileMoveScript::DestroyParticle(float waitTime) { co_await Seconds(waitTime); }
 
 void ProjectileMoveScript::OnPhysicsStep() {
-    if (speed != 0 && body) Self().SetPosition(Self().Position() + (Self().Forward() + offset) * (speed * timing::Delta()));
+    if (speed != 0 && body)
+        Self().SetPosition(Self().Position() + (Self().Forward() + offset) * (speed * timing::Delta()));
 }
 
 void ProjectileMoveScript::OnTriggerEnter(Collider& other) {

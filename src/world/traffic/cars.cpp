@@ -71,7 +71,8 @@ void LooseWhenStopped::OnCreate() {
 }
 
 void LooseWhenStopped::OnFrame() {
-    const bool standing = mover ? mover->HurdleAhead || !mover->EngineRunning : DistanceToPlayer(Self().Position()) < 25;
+    const bool standing =
+        mover ? mover->HurdleAhead || !mover->EngineRunning : DistanceToPlayer(Self().Position()) < 25;
     const bool loose = collider->IsEnabled() && (standing || Self().Position().y > 0.1f);
     if (body->IsKinematic() == loose) body->SetKinematic(!loose);
 }

@@ -51,7 +51,9 @@ void CivilianAI::OnCollisionEnter(const Collision& collision) {
     SetDown(true);
 }
 
-void CivilianAI::OnCollisionStay(const Collision& collision) { StillCollision = collision.Other().HasTag(tags::Player); }
+void CivilianAI::OnCollisionStay(const Collision& collision) {
+    StillCollision = collision.Other().HasTag(tags::Player);
+}
 
 void CivilianAI::OnCollisionExit(const Collision& collision) {
     if (!collision.Other().HasTag(tags::Player)) return;

@@ -91,7 +91,8 @@ void CivilianHealth::Reset() {
     Intelligence->Self().SetActive(true);
     Intelligence->SetEnabled(true);
     Animator& animator = *Self().Get<Animator>();
-    for (const char* trigger : {"Idle", "Kicked", "AggressiveMode", "FallFront", "FallBack"}) animator.ResetTrigger(trigger);
+    for (const char* trigger : {"Idle", "Kicked", "AggressiveMode", "FallFront", "FallBack"})
+        animator.ResetTrigger(trigger);
     animator.SetTrigger("Walk");
     animator.SetBool("Shooting", false);
     animator.SetEnabled(true);

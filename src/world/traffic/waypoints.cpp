@@ -4,7 +4,9 @@
 
 namespace game {
 
-Vec3 WayPoint::GetPosition() const { return Self().Position() + Self().Right() * (Width * Random().Range(-0.5f, 0.5f)); }
+Vec3 WayPoint::GetPosition() const {
+    return Self().Position() + Self().Right() * (Width * Random().Range(-0.5f, 0.5f));
+}
 
 void CharacterNavigationController::SetDestination(Vec3 point) {
     Destination = point;

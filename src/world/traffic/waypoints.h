@@ -26,8 +26,8 @@ public:
     float StopDistance = 1;
     Vec3 Destination;
     bool ReachedDestination = false;
-    bool HurdleAhead = false;                    ///< paused
-    bool Stopped = false;                        ///< pulling away slowly after braking
+    bool HurdleAhead = false;                  ///< paused
+    bool Stopped = false;                      ///< pulling away slowly after braking
     int StopToMaxSpeedAccelaerationDelay = 0;  ///< frames of that
     bool EngineRunning = true;
 
