@@ -26,9 +26,9 @@ click)
     wait $sampler
     ;;
 signals)
-    set -m # Otherwise a background job ignores SIGINT.
     for signal in INT TERM; do
-        ./alloy-city --data-dir "$scratch/$signal" --size 640x360 &
+        # A background job would inherit an ignored SIGINT.
+        env --default-signal=INT ./alloy-city --data-dir "$scratch/$signal" --size 640x360 &
         until [[ -e $scratch/$signal/preferences.db ]]; do
             kill -0 $!
             sleep 0.2
