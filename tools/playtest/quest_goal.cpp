@@ -37,7 +37,7 @@ void PlayQuest(Driver& driver) {
     auto step = [&] {
         AnswerPrompts(driver);
         if (auto markers = driver.Find("QuestPlayer"); !markers.empty()) battlefield = markers[0]->Position();
-        if (!battlefield && driver.Shows("Choose a quest")) return FollowMapTutorial(driver);
+        FollowMapTutorial(driver);
         if (!driver.CanTap("Move")) return driver.ReleaseAll();
         if (auto goal = driver.Goal()) {
             armed = armed || driver.Form() != "Robot" || pilot.Equip(kRifle);
