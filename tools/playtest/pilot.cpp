@@ -98,8 +98,11 @@ void Pilot::Attack(const Object& enemy, float range) {
 bool Pilot::Equip(int slot) {
     driver.ReleaseAll();
     if (!driver.TapIfUsable("GameManager.OpenInventory")) return false;
-    (void)slot;
-    return true;
+    driver.Wait(0.4f);
+    constexpr int kSlots = 7;
+    for (int step = 1; step < kSlots; ++step) driver.TapIfUsable("GunInventory.PreviousItem");
+    for (int step = 0; step < slot; ++step) driver.TapIfUsable("GunInventory.NextItem");
+    return driver.TapIfUsable("GunInventory.SelectGun");
 }
 
 Ref<Object> Pilot::NearestEnemy(std::initializer_list<const char*> classes, Vec3 center, float radius) const {
