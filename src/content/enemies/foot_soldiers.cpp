@@ -28,10 +28,10 @@ struct GunnerKit {
     float range, secondsPerShot;
 };
 const GunnerKit kGunners[] = {
-    {"Gunman", nullptr, WeaponModel::Rifle, palette::Amber, 120, 13, 0.9f},
-    {"Gangster", nullptr, WeaponModel::Pistol, palette::Amber, 90, 10, 1},
-    {"RaiderRobot", &robots::Raider, WeaponModel::SMG, palette::Orange, 180, 14, 1.1f},
-    {"PoliceRobot", &robots::Police, WeaponModel::Rifle, palette::Red, 220, 15, 1},
+    {"Gunman", nullptr, WeaponModel::Rifle, palette::Amber, 200, 13, 0.9f},
+    {"Gangster", nullptr, WeaponModel::Pistol, palette::Amber, 150, 10, 1},
+    {"RaiderRobot", &robots::Raider, WeaponModel::SMG, palette::Orange, 250, 14, 1.1f},
+    {"PoliceRobot", &robots::Police, WeaponModel::Rifle, palette::Red, 300, 15, 1},
     {"TrafficRobot", &robots::CarBot, WeaponModel::ShotGun, palette::Orange, 500, 14, 1.2f},
 };
 
@@ -110,7 +110,7 @@ Combatant MakeDroid(Object& object) {
     auto& animator = object.Add<Animator>(Cached("droid", DroidController));
     enemy.AddAgent(kRunSpeed, 0.7f);
     auto& brain = object.Add<kits::AgentBrain>();
-    brain.startingHealth = 180;
+    brain.startingHealth = 250;
     brain.walkSpeed = kWalkSpeed, brain.runSpeed = kRunSpeed;
 
     Object& clash = effects::AddOneOff(*sword.Find("Muzzle"), "Clash", effects::Sparks(Rgb(palette::Red)));
