@@ -59,7 +59,7 @@ void Combatant::Arm(Shooter& shooter, Object& muzzle, Color color, float size, A
     shooter.GunMuzzle = effects::Add(muzzle, "Flash", effects::MuzzleFlash(size, color)).SetActive(false);
     if (sound) AddSound(*shooter.GunMuzzle, std::move(sound), 0.8f, true).minDistance = 15;
     Object& tracer = muzzle.AddChild("Tracer").SetActive(false);
-    shooter.TargetLine = effects::AddBeam(tracer, color, 0.12f * size);
+    shooter.TargetLine = effects::AddBeam(tracer, color, 0.2f * size);
     shooter.GunHit = effects::SelfDestroying(effects::Sparks(color));
     if (!shooter.GunBulletSpawner) shooter.GunBulletSpawner = muzzle.AddChild("Aim");
     shooter.GunBulletSpawner->Add<AimAtPlayer>();
@@ -68,7 +68,7 @@ void Combatant::Arm(Shooter& shooter, Object& muzzle, Color color, float size, A
 Object& Combatant::AddMark() const {
     Object& mark = lockPoint.AddChild("Mark").SetActive(false);
     auto& target = mark.Add<kits::IndicatorTarget>(theme::colors::Bad, "target");
-    target.height = top - middle + 0.9f;
+    target.height = top - middle + 1.7f;
     target.showsDistance = false;
     return mark;
 }

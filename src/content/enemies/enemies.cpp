@@ -44,10 +44,10 @@ void AddIntroCamera(const Combatant& enemy) {
     camera.fieldOfView = 45;
     camera.layers = layers::World;
     const Vec3 subject = kUp * enemy.middle;
-    const float close = enemy.object.Get<BoxCollider>() ? 9 : 2 * enemy.top;
+    const float close = enemy.object.Get<BoxCollider>() ? 12 : 2.4f * enemy.top;
     auto& player = view.Add<CutscenePlayer>();
     player.Move(view, 0, 7, {subject + Vec3(-0.45f, 0.05f, 0.9f) * close, subject},
-                {subject + Vec3(6, 4, 12), subject});
+                {subject + Vec3(6, 4, 14), subject});
     player.stopped.Subscribe(view, [&view] { view.SetActive(false); });
 }
 

@@ -28,11 +28,11 @@ struct GunnerKit {
     float range, secondsPerShot;
 };
 const GunnerKit kGunners[] = {
-    {"Gunman", nullptr, WeaponModel::Rifle, palette::Amber, 200, 13, 0.9f},
-    {"Gangster", nullptr, WeaponModel::Pistol, palette::Amber, 150, 10, 1},
-    {"RaiderRobot", &robots::Raider, WeaponModel::SMG, palette::Orange, 250, 14, 1.1f},
-    {"PoliceRobot", &robots::Police, WeaponModel::Rifle, palette::Red, 300, 15, 1},
-    {"TrafficRobot", &robots::CarBot, WeaponModel::ShotGun, palette::Orange, 500, 14, 1.2f},
+    {"Gunman", nullptr, WeaponModel::Rifle, palette::Amber, 200, 8, 0.9f},
+    {"Gangster", nullptr, WeaponModel::Pistol, palette::Amber, 150, 7, 1},
+    {"RaiderRobot", &robots::Raider, WeaponModel::SMG, palette::Orange, 250, 9, 1.1f},
+    {"PoliceRobot", &robots::Police, WeaponModel::Rifle, palette::Red, 300, 10, 1},
+    {"TrafficRobot", &robots::CarBot, WeaponModel::ShotGun, palette::Orange, 500, 10, 1.2f},
 };
 
 std::shared_ptr<AnimationController> OnFoot(float legLength, const Pose& stance) {
@@ -90,7 +90,7 @@ Combatant MakeGunner(Object& object, Gunner kind, int variant) {
     brain.layerMask |= MaskOf(layers::Enemy, layers::Traffic);
     // From inside its own body, so that a player who stands against it is not behind the ray.
     brain.GunBulletSpawner = object.AddChild("Aim", kUp * (height * 0.7f));
-    enemy.Arm(brain, *gun.Find("Muzzle"), Rgb(kit.tracer), 0.6f);
+    enemy.Arm(brain, *gun.Find("Muzzle"), Rgb(kit.tracer), 0.9f);
     animator.ClipEvent("ActivateGunMuzzle").Subscribe(brain, &Shooter::ActivateGunMuzzle);
     animator.ClipEvent("DeactivateGunMuzzle").Subscribe(brain, &Shooter::DeactivateGunMuzzle);
 

@@ -102,7 +102,7 @@ Combatant MakeWalker(Object& object) {
     animator.ClipEvent("Footstep").Subscribe(object, [&object] {
         audio::PlayAt(sounds::Thud(), object.Position(), 0.5f);
     });
-    enemy.AddAgent(kSpeed, 1.3f).stoppingDistance = 14;
+    enemy.AddAgent(kSpeed, 1.3f).stoppingDistance = 12;
 
     auto& brain = object.Add<BadBotAI>();
     enemy.Arm(brain, *rig.Find("Muzzle"), Rgb(palette::Orange), 0.7f, sounds::RocketLaunch());
@@ -133,7 +133,7 @@ Combatant MakeTank(Object& object) {
     brain.GunBulletSpawner = object.AddChild("Aim", {0, 1.75f, 1.8f});
     enemy.Arm(brain, *rig.Find("Muzzle"), Rgb(palette::Amber), 1.6f, sounds::Gunshot());
     brain.Missile = Rocket();
-    enemy.AddHealth(900, 4).EnemyRangeSphere = enemy.AddRangeTrigger(20);
+    enemy.AddHealth(900, 4).EnemyRangeSphere = enemy.AddRangeTrigger(16);
     return enemy;
 }
 
@@ -150,7 +150,7 @@ Combatant MakeHelicopter(Object& object) {
     auto& brain = object.Add<EnemyHelicopterAI>();
     enemy.Arm(brain, *rig.Find("Muzzle"), Rgb(palette::Orange), 1.2f, sounds::RocketLaunch());
     brain.Missile = Rocket();
-    enemy.AddHealth(700, 4).EnemyRangeSphere = enemy.AddRangeTrigger(20);
+    enemy.AddHealth(700, 4).EnemyRangeSphere = enemy.AddRangeTrigger(16);
     return enemy;
 }
 
@@ -179,7 +179,7 @@ Combatant MakeDragon(Object& object) {
     brain.isDragon = true;
     enemy.Arm(brain, *rig.Find("Mouth"), Rgb(Orange), 1.8f, sounds::Cry("Dragon roar", 80, 0.9f));
     brain.Missile = FireBall();
-    enemy.AddHealth(1400, 4.5f).EnemyRangeSphere = enemy.AddRangeTrigger(22);
+    enemy.AddHealth(1400, 4.5f).EnemyRangeSphere = enemy.AddRangeTrigger(18);
     return enemy;
 }
 

@@ -4,6 +4,7 @@
 #include <Recast.h>
 
 #include <numeric>
+#include <span>
 
 namespace engine::navigation {
 
@@ -35,6 +36,20 @@ void MarkReachable(dtNavMesh& mesh, dtPolyRef start) {
     }
 }
 
+/// Cuts open ground into squares. Left whole it becomes long slivers, which send the path search on wide detours.
+bool MarkSquares(rcCompactHeightfield& field) {
+    constexpr int kSquareCells = 24;
+    for (int z = 0; z < field.height; ++z) {
+        for (int x = 0; x < field.width; ++x) {
+            const rcCompactCell& cell = field.cells[x + z * field.width];
+            for (unsigned char& area : std::span(field.areas + cell.index, cell.count)) {
+                if (area != RC_NULL_AREA) area = 1 + x / kSquareCells % 2 + 2 * (z / kSquareCells % 2);
+            }
+        }
+    }
+    return true;
+}
+
 bool BuildPolygons(const std::vector<Vec3>& triangles, rcPolyMesh& polygons) {
     rcContext context(false);
     const float* points = &triangles[0].x;
@@ -60,7 +75,7 @@ bool BuildPolygons(const std::vector<Vec3>& triangles, rcPolyMesh& polygons) {
     Owned<rcCompactHeightfield> compact(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
     return rcBuildCompactHeightfield(&context, height, climb, *field, *compact) &&
-           rcErodeWalkableArea(&context, kAgentRadiusCells, *compact) &&
+           rcErodeWalkableArea(&context, kAgentRadiusCells, *compact) && MarkSquares(*compact) &&
            rcBuildRegionsMonotone(&context, *compact, 0, 16, 400) &&
            rcBuildContours(&context, *compact, 1.1f, 48, *contours) &&
            rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, polygons);
