@@ -55,7 +55,8 @@ TEST_F(Enemies, EveryKindWaitsThenClosesInAndAttacksInEachOfItsLives) {
 
 TEST_F(Enemies, TheSpawnerReusesItsRobotsAndKeepsItsCount) {
     StartInCity().Place({}, 0);
-    driver->Await("the first fill", [] { return EnemiesSpawnScript::Instance->allEnemiesSpawned; }, 40);
+    driver->Await(
+        "the first fill", [] { return EnemiesSpawnScript::Instance->allEnemiesSpawned; }, 40);
     EnemiesSpawnScript& spawner = *EnemiesSpawnScript::Instance;
     const int full = spawner.maximumAIToSpawn;
 
