@@ -3,8 +3,10 @@
 #include "content/menus/shop_screen.h"
 #include "content/menus/showroom.h"
 #include "content/menus/stage.h"
+#include "content/menus/wheel.h"
 #include "core/global_timer.h"
 #include "engine/render/camera.h"
+#include "services/ads/ad_panels.h"
 
 namespace content {
 
@@ -53,6 +55,9 @@ void BuildShops(GameplayScene& scene) {
                                              ACTION(game, GameManager, EnableCharactersInventoryShop, false));
     game.InventoryInterface = BuildWeaponInventory(*game.UserInterface);
     BuildShopIntroduction(scene);
+    Action leaveWheel = ACTION(scene.ads, CustomeAdCaller, OnCloseSpinner);
+    scene.ads.Spinner = BuildFortuneWheel(scene.panels, leaveWheel, leaveWheel);
+    scene.ads.Spinner->Get<ui::Canvas>()->sortOrder = order::Panels + 4;
 
     // Each of the two operations does nothing in the other one's forms.
     Object& buttons = Screen(game.PlayerInterface, "Shop buttons");
@@ -62,9 +67,6 @@ void BuildShops(GameplayScene& scene) {
                        .Self();
     game.ShopsButtons.emplace_back(shop);
     game.ButtonsToDisableEnableDuringQuest.emplace_back(shop);
-    // It lies among the robot's controls, since only the robot carries weapons.
-    RoundButton(game.ActivePlayerControls, ACTION(game, GameManager, OpenInventory), {"view-grid", "Arms", "G"},
-                BottomRight(570, 190, 104, 104));
 }
 
 }  // namespace content

@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// The weapon shop, the character shop, the weapon inventory and their buttons. It needs the robot.
+/// The weapon shop, the character shop, the weapon inventory and the lucky spin. It needs the robot.
 void BuildShops(GameplayScene& scene);
 
 /// A stage far below the city, with its camera. It starts off.

@@ -14,7 +14,7 @@ using Category = InventoryCategory;
 
 namespace shop_look {
 
-Sprite Normal() { return Card(Rgb(0x1B2A4A, 0.92f), Rgb(0x4A6496)); }
+Sprite Normal() { return Card(Rgb(0x22345A), Rgb(0x4A6496)); }
 Sprite Selected() { return Card(Rgb(0x34569A), colors::Accent); }
 
 Object& CategoryColumn(Node screen) { return Column(screen, Left(30, -30, 310, 760), 14); }

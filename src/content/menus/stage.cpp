@@ -46,7 +46,7 @@ Shape Skyline() {
             for (float y = top - 1; y > -4 && z < 60; y -= 1.1f) {
                 for (float u = 0.8f; u < width - 0.5f; u += 0.9f) {
                     if (random.Chance(0.3f))
-                        city += Quad({0.4f, 0.5f}, 0xFFD98Au).Turned(0, 180).At(x + u, y, z - 0.1f);
+                        city += Quad({0.4f, 0.5f}, 0x9C7F6Eu).Turned(0, 180).At(x + u, y, z - 0.1f);
                 }
             }
             x += width + random.Range(0.2f, 1.5f);
@@ -115,11 +115,12 @@ Camera& AddStageCamera(Object& parent, float distance, float shift) {
 }
 
 Object& AddTurntable(Object& parent, bool turnsByItself) {
-    const Vec3 start{0, turnsByItself ? 140 : 195, 0};
+    const Vec3 start{0, turnsByItself ? 125 : 195, 0};
     auto& turn = parent.AddChild("Turntable", {}, Euler(start)).Add<TrackPadRotation>();
     turn.startRotation = start;
     turn.rotationSpeed = -140;
     turn.canRotate = turnsByItself;
+    turn.AutoRotateSpeed = 8;
     return turn.Self();
 }
 
@@ -140,6 +141,7 @@ theme::Sprite HeroBust() {
 void AddLogo(theme::Node parent, theme::Place place, float size) {
     using namespace theme;
     Object& logo = Group(parent, "Logo", place);
+    Picture(logo, theme::Glow(), Center(0, -size * 0.2f, size * 9, size * 3.4f), WithAlpha(colors::Ink, 0.75f));
     Heading(logo, "ALLOY <color=#FFB821>CITY</color>", Center(0, size * 0.2f, size * 6.4f, size * 1.1f), size).shadow =
         WithAlpha(colors::Ink, 0.7f);
     Picture(logo, Rounded(3), Center(0, -size * 0.34f, size * 5.3f, size * 0.05f), colors::Energy);

@@ -4,6 +4,7 @@
 #include "content/city/life.h"
 #include "content/city/maps.h"
 #include "content/enemies/enemies.h"
+#include "content/menus/play_shops.h"
 #include "content/play/play_interface.h"
 #include "content/quests/quests.h"
 #include "content/robot/player_robot.h"
@@ -70,6 +71,7 @@ void BuildGameplayScene() {
     BuildEnemies(scene);
     BuildCityLife(scene);
     BuildQuests(scene);
+    BuildShops(scene);
 }
 
 }  // namespace content

@@ -86,7 +86,7 @@ void BuildMainWindow(MainMenu& menu, Object& set) {
 
 Object& PodiumLight(Object& set, Color color) {
     Object& light = set.AddChild("Podium light").SetActive(false);
-    effects::Streaks(color).Rate(14).Disc(2.3f).Speed(1.5f, 3).Life(0.6f, 1.1f).AddTo(light);
+    effects::Stars(color).Size(0.08f, 0.16f).Rate(14).Disc(2.3f).Speed(1.5f, 3).Life(0.6f, 1.1f).AddTo(light);
     return light.SetLayerDeep(layers::Preview);
 }
 
@@ -105,7 +105,7 @@ void BuildSelectionScreens(MainMenu& menu, Object& root, Object& set, Object& no
     Categories gear = WeaponCategories();
     gear.insert(gear.begin(), InventoryCategory::Robot);
     AddTabs(armoury, {{"robots", "ROBOTS", BuildRobotShowroom(armoury, robotWiring)},
-                      {"skins", "SKINS & WEAPONS", BuildShopScreen(armoury, gear).Self()}});
+                      {"skins", "ARMOURY", BuildShopScreen(armoury, gear).Self()}});
 
     Object& store = AddMenuScreen(root, "Characters store", allScreens::CharacterSelection);
     menu.CharactersSelectionController = store;

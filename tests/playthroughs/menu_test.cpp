@@ -1,0 +1,159 @@
+#include <fstream>
+
+#include "core/config/byte_brew_config.h"
+#include "core/global_timer.h"
+#include "engine/storage/prefs.h"
+#include "support/playthrough.h"
+
+using namespace game;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class Menu : public Playthrough {
+protected:
+    playtest::Driver& Open(playtest::Options options = {}) {
+        Start(options).SkipTo(ApplicationManager::mainMenuSceneIndex);
+        driver->Wait(1);
+        // The calendar of daily rewards opens over the main window.
+        driver->TapIfUsable("Close");
+        return *driver;
+    }
+    void Press(std::initializer_list<const char*> controls) {
+        for (const char* control : controls) driver->TapWhenUsable(control, 8);
+    }
+};
+
+TEST_F(Menu, TheBootFollowsTheRemoteRouteAndShowsTheAppOpenAd) {
+    PatchRemote(R"({"mainCutscene_Data": {"ShowMainCutscene": 0, "OpenAd": true}})");
+    auto& game = Start();
+    game.Await(
+        "the house clip", [&] { return game.CanTap("Close"); }, 2);
+    game.Await(
+        "the loading screen", [] { return CurrentSceneIndex() == 2; }, 12);
+    double opened = game.Time();
+    game.Await(
+        "the menu", [] { return CurrentSceneIndex() == 4; }, 30);
+    EXPECT_NEAR(game.Time() - opened, 21, 1);
+    EXPECT_THAT(game.TakeEventNames(), testing::IsSupersetOf({"login", "SHOW_APPOPEN", "ad_revenue", "MainMenuOpen"}));
+}
+
+TEST_F(Menu, EveryScreenIsWalkedForwardAndBack) {
+    auto& game = Open();
+    const std::pair<const char*, const char*> steps[] = {{"SwitchToRobotSelection", "Robot Selection"},
+                                                         {"SwitchToCharactersSelection", "Selection Store"},
+                                                         {"SwitchToWeatherSelection", "DayNight"},
+                                                         {"setupSkyBox(1)", "DayNight"},
+                                                         {"SwitchToModeSelection", "Select Mode"},
+                                                         {"BackToDayNightSelection", "DayNight"},
+                                                         {"BackToCharactersSelection", "Store"},
+                                                         {"BackToRobotSelection", "Robot Selection"},
+                                                         {"BackToMainMenu", "Main Menu"},
+                                                         {"OpenExitWindow", "Quit"},
+                                                         {"CloseExitWindow", "PLAY"}};
+    for (auto [control, words] : steps) {
+        game.TapWhenUsable(std::string("MainMenu.") + control, 2);
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.Shows(words)) << control;
+    }
+    EXPECT_EQ(prefs::GetInt("isSkybox"), 1);
+}
+
+TEST_F(Menu, OnlyAWholeVideoPaysAndTheCoinsOutliveTheRunButNotTheRelease) {
+    Open();
+    Press({"MainMenu.AddCoinsRequest", "MainMenu.AddCoins"});
+    driver->Wait(2);
+    EXPECT_EQ(timing::Scale(), 0);
+    Press({"Close"});
+    driver->Wait(6);
+    EXPECT_EQ(prefs::GetInt("Coins"), 0);
+    driver->TakeEvents();
+    Press({"MainMenu.AddCoins"});
+    driver->Wait(6);
+    EXPECT_TRUE(driver->Shows("You have been awarded 1000 Coins!"));
+    EXPECT_EQ(timing::Scale(), 1);
+    EXPECT_THAT(driver->TakeEvents(),
+                Contains(testing::Field(&playtest::AnalyticsEvent::line, HasSubstr("freeCoin_Rewarded"))));
+
+    Open({.adsFill = false});
+    EXPECT_EQ(*ApplicationManager::Coins, 1000);
+    Press({"MainMenu.AddCoinsRequest", "MainMenu.AddCoins"});
+    driver->Wait(0.5f);
+    EXPECT_TRUE(driver->Shows("No video is available"));
+
+    ApplicationManager::AddCoins(std::numeric_limits<int>::max());
+    EXPECT_EQ(prefs::GetInt("Coins"), std::numeric_limits<int>::max());
+    prefs::SetString("CurrentVersion", "0.1");
+    Open();
+    EXPECT_EQ(*ApplicationManager::Coins, 0);
+    EXPECT_EQ(prefs::GetInt("CurrentEquippedRobot1"), 1);
+}
+
+TEST_F(Menu, ABadRemoteValueStopsTheUpdateAtItsKey) {
+    for (const char* bad : {R"("not json")", "[1]", R"({"AtvBike_1": true})", R"({"AtvBike_1": 1e30})"}) {
+        std::ofstream(dataDir.path / "remote-config.json") << fmt::format(
+            R"({{"shop_Data": {{"ShopRvButtonColor": 99}}, "atv_Data": {}, "stamina_Data": {{"maxStamina": 7}}}})",
+            bad);
+        Open();
+        EXPECT_EQ(Config().shop_Data.ShopRvButtonColor, 99) << bad;
+        EXPECT_EQ(Config().stamina_Data.maxStamina, 100) << bad;
+    }
+    Press({"MainMenu.Shop", "MainMenu.CloseShop"});  // a look that does not exist is no fault
+    std::ofstream(dataDir.path / "remote-config.json") << "{ damaged";
+    Open();
+    EXPECT_EQ(Config().shop_Data.ShopRvButtonColor, 0);
+}
+
+TEST_F(Menu, ARequestedScreenOpensOnce) {
+    auto& game = Open();
+    prefs::SetInt("RedirectTo_WeatherSelection", 1);
+    for (const char* words : {"Selection Store", "Main Menu"}) {
+        LoadScene(ApplicationManager::mainMenuSceneIndex);
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.Shows(words));
+    }
+}
+
+TEST_F(Menu, VideosOpenTheWaveModeAndItsLevelsOneByOne) {
+    Open();
+    Press({"MainMenu.SwitchToRobotSelection", "MainMenu.SwitchToCharactersSelection",
+           "MainMenu.SwitchToWeatherSelection", "MainMenu.SwitchToModeSelection", "MainMenu.GoToSecretModeVideoPanal"});
+    for (int i = 0; i < 2; ++i) {
+        Press({"MainMenu.WatchVideoForSecretMode"});
+        driver->Wait(6);
+    }
+    Press({"Close", "MainMenu.OpenSMLevelsPanal"});
+    for (int level = 1; level < 5; ++level) {
+        std::string play = fmt::format("MainMenu.GoToSecretMode({})", level);
+        EXPECT_FALSE(driver->CanTap(play));
+        driver->TapWhenUsable(fmt::format("MainMenu.UnlockSMLevelWithRewardedVideo({})", level), 1);
+        driver->Wait(6);
+        EXPECT_TRUE(driver->CanTap(play));
+    }
+}
+
+TEST_F(Menu, TheCountdownHidesWholeHoursAndOpensTheWaveMode) {
+    PatchRemote(R"({"secretMode_Data": {"SecretModeTimer": 3700}})");
+    auto& game = Open();
+    EXPECT_TRUE(game.Shows("01:3"));
+    GlobalTimer::Instance->currentGlobalTimer = 0.1f;
+    game.Wait(0.5f);
+    EXPECT_EQ(prefs::GetInt("isSecretModeUnlocked"), 1);
+    EXPECT_TRUE(GlobalTimer::Instance->isUnlockedInMainMenu);
+}
+
+TEST_F(Menu, ACarouselSellsForExactlyItsPrice) {
+    auto& game = Open();
+    ApplicationManager::AddCoins(999);
+    Press({"MainMenu.SwitchToRobotSelection", "RobotSelection.NextItem", "RobotSelection.Buy", "Close"});
+    game.Wait(1.5f);
+    EXPECT_FALSE(game.CanTap("MainMenu.SwitchToCharactersSelection"));
+    ApplicationManager::AddCoins(1);
+    Press({"RobotSelection.Buy"});
+    game.Wait(0.1f);
+    EXPECT_TRUE(game.CanTap("MainMenu.SwitchToCharactersSelection"));
+    EXPECT_EQ(prefs::GetInt("Coins"), 0);
+}
+
+}  // namespace
