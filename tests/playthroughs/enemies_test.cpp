@@ -23,7 +23,7 @@ struct Enemies : Playthrough {
     bool Attacks(Object& enemy) {
         const auto gun = enemy.Get<Shooter>();
         const Ref<Object> sign = gun ? Ref<Object>(gun->TargetLine->Self()) : enemy.Find("Clash");
-        return driver->WaitUntil([&] { return sign->IsOn() || FindObject("EnemyMissile"); }, 25);
+        return driver->WaitUntil([&] { return sign->IsOn() || FindObject("EnemyMissile"); }, 30);
     }
 };
 

@@ -44,7 +44,7 @@ Template Rocket() {
             effects::Add(missile, "Jet", effects::Jet(1.4f, Rgb(palette::Orange)), {0, 0, -.55f}, Euler(0, 180, 0));
             effects::AddTrail(missile, Rgb(palette::Silver, 0.6f), 0.35f, 0.5f);
         },
-        1.8f);
+        1);
 }
 
 Template FireBall() {
@@ -54,7 +54,7 @@ Template FireBall() {
             effects::Add(ball, "Flames", effects::Fire(1));
             effects::AddTrail(ball, Rgb(palette::Orange), 0.9f, 0.4f);
         },
-        2.2f);
+        1.3f);
 }
 
 void Spin(Object& joint, Vec3 degreesPerSecond) {
