@@ -109,6 +109,11 @@ TEST_F(Shop, InPlayTheShopAndTheWeaponInventoryOpenEquipAndClose) {
     EXPECT_EQ(Worn(InventoryCategory::Rifle), Look(InventoryCategory::Rifle, 2));
     EXPECT_EQ(GameManager::Instance->CurrentGun, 2);
     EXPECT_TRUE(game.CanTap("Move"));
+
+    GameManager::Instance->DebugractersInventoryShop(true);
+    game.TapWhenUsable("InventoryItem.OnItemSelectionClick(Vehicle5)", 2);
+    game.Tap("InventoryManager.EquippItemNoe");
+    EXPECT_EQ(Worn(InventoryCategory::Vehicle), Look(InventoryCategory::Vehicle, 4));
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ InventoryManager& BuildShopScreen(Object& parent, const Categories& categories) 
         InventoryCategoryManager& slot = AddSlot(shop, shop_look::CategoryCard(column, category), category);
         AddPreview(shop, slot, turntable);
         slot.Self().Get<ui::Button>()->onClick.Subscribe(turntable,
-                                                         [&turntable] { turntable.SetActive(false).SetActive(true); });
+                                                         [&turntable, start = turntable.LocalRotation()] { turntable.SetLocalRotation(start); });
     }
     shop.MainCatButtonParticles =
         effects::AddOneOff(screen, "Ring", effects::ShockRing(2.6f), {0, 0.05f, 0}).SetLayerDeep(layers::Preview);

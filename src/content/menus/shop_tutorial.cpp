@@ -43,13 +43,13 @@ void BuildCutscene(GameplayScene& scene) {
         Vec3 from, to;
     };
     const Shot shots[] = {
-        {"Welcome to the armoury.", Category::Melee, 1, {-3.5f, 1, -7}, {-1, 1.8f, -6}},
-        {"Here every weapon has a new look,", Category::Rifle, 3, {4.5f, 2.2f, -4.5f}, {2.5f, 2, -5.5f}},
+        {"Welcome to the armoury.", Category::Melee, 1, {-2.6f, 1, -7}, {-1, 1.8f, -6}},
+        {"Here every weapon has a new look,", Category::Rifle, 3, {2.6f, 2.2f, -6}, {1.2f, 2, -6.4f}},
         {"and so do you.", Category::ShotGun, 5, {-1.5f, 2.6f, -4}, {-2, 1.6f, -7.5f}}};
     float start = 0;
     for (const Shot& shot : shots) {
         Object& hero = AddStageHero(stage, FixedMaterial(SkinSet::Robot, shot.robotSkin))
-                           .SetLocalRotation(Euler(0, 170, 0))
+                           .SetLocalRotation(Euler(0, 135, 0))
                            .SetActive(false);
         AddHeldItem(hero, shot.weapon, 1);
         cutscene.Activate(hero, start, kShot)
@@ -112,9 +112,15 @@ void BuildShopIntroduction(GameplayScene& scene) {
     AddMaskTarget(shop, "Press the cart to open the shop").SetActive(true);
     intro.InventoryTutorialShopButton = shop.Self().SetActive(false);
 
+    // Remote values can repeat the introduction. It then opens the ordinary shop, whose way out must still start play.
+    ui::Button& leave = AddBackButton(game.InventoryShop->Get<InventoryEnabler>()->MainInventory, ACTION(game, GameManager, EnableShopTutorial, false));
+    leave.Bind(Close(leave)).Self().SetActive(false);
+    shop.Bind({{}, [&leave] { leave.Self().SetActive(leave.Self().Parent()->IsOn()); }});
+
     // The end of the claim switches the mask on; the robot has its say before the button shows.
     intro.maskingUI = BuildTutorialMask(scene.panels).SetActive(false);
-    WhenOn(*intro.maskingUI, [&intro] {
+    WhenOn(*intro.maskingUI, [&intro, &game] {
+        game.AllPlayers->SetActive(true);
         intro.InventoryTutorialShopButton->SetActive(false);
         intro.EnableShopTutorialPlayerDialogPanel();
     });

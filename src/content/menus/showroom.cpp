@@ -102,30 +102,31 @@ Template Form(Category category, std::optional<int> skin = {}) {
         [=](Object& stand) { AddFormPreview(stand, category, skin ? FixedMaterial(set, *skin) : PlayMaterial(set)); };
 }
 
-void AddGun(GunInventory& guns, Object& turntable, const char* name, std::array<float, 4> bars,
+void AddGun(GunInventory& guns, Object& studio, const char* name, std::array<float, 4> bars,
             std::optional<WeaponModel> weapon, float scale, Vec3 middle) {
     auto& stats = guns.Self().Add<GunStats>();
     stats.Name = name;
     stats.bars = bars;
     guns.GunsData.emplace_back(stats);
-    Object& stand = turntable.AddChild(name, -middle * scale).SetLocalScale(Vec3(scale)).SetActive(false);
+    Object& turntable = AddTurntable(studio).SetActive(false);
+    Object& stand = turntable.AddChild(name, -middle * scale).SetLocalScale(Vec3(scale));
     if (weapon) {
         AddWeapon(stand, *weapon);
     } else {
         AddHero(stand);
         stand.Add<Animator>(ControllerOf({clips::FightIdle()}));
     }
-    guns.models.emplace_back(stand);
+    guns.models.emplace_back(turntable);
 }
 
-void AddGuns(GunInventory& guns, Object& turntable) {
-    AddGun(guns, turntable, "Bare Hands", {0.5f, 0.4f, 0.1f, 1}, {}, 0.62f, {0, 1.3f, 0});
-    AddGun(guns, turntable, "Pistol", {0.35f, 0.4f, 0.5f, 0.8f}, WeaponModel::Pistol, 4, {0, 0.05f, 0.12f});
-    AddGun(guns, turntable, "Rifle", {0.65f, 0.6f, 0.9f, 0.55f}, WeaponModel::Rifle, 2.1f, {0, 0.05f, 0.25f});
-    AddGun(guns, turntable, "SMG", {0.5f, 0.45f, 0.5f, 0.9f}, WeaponModel::SMG, 3, {0, 0.03f, 0.15f});
-    AddGun(guns, turntable, "Sword", {0.75f, 0.8f, 0.2f, 1}, WeaponModel::Melee, 1.3f, {0, 0.45f, 0});
-    AddGun(guns, turntable, "Shotgun", {0.85f, 0.85f, 0.3f, 0.35f}, WeaponModel::ShotGun, 2.3f, {0, 0.05f, 0.2f});
-    AddGun(guns, turntable, "Rocket Launcher", {1, 1, 0.8f, 0.15f}, WeaponModel::Launcher, 1.9f, {0, 0.1f, 0.12f});
+void AddGuns(GunInventory& guns, Object& studio) {
+    AddGun(guns, studio, "Bare Hands", {0.5f, 0.4f, 0.1f, 1}, {}, 0.62f, {0, 1.3f, 0});
+    AddGun(guns, studio, "Pistol", {0.35f, 0.4f, 0.5f, 0.8f}, WeaponModel::Pistol, 4, {0, 0.05f, 0.12f});
+    AddGun(guns, studio, "Rifle", {0.65f, 0.6f, 0.9f, 0.55f}, WeaponModel::Rifle, 2.1f, {0, 0.05f, 0.25f});
+    AddGun(guns, studio, "SMG", {0.5f, 0.45f, 0.5f, 0.9f}, WeaponModel::SMG, 3, {0, 0.03f, 0.15f});
+    AddGun(guns, studio, "Sword", {0.75f, 0.8f, 0.2f, 1}, WeaponModel::Melee, 1.3f, {0, 0.45f, 0});
+    AddGun(guns, studio, "Shotgun", {0.85f, 0.85f, 0.3f, 0.35f}, WeaponModel::ShotGun, 2.3f, {0, 0.05f, 0.2f});
+    AddGun(guns, studio, "Rocket Launcher", {1, 1, 0.8f, 0.15f}, WeaponModel::Launcher, 1.9f, {0, 0.1f, 0.12f});
 }
 
 }  // namespace
@@ -174,9 +175,7 @@ Object& BuildWeaponInventory(Object& parent) {
     camera.drawsSky = false;
     camera.background = kClear;
     camera.layers = MaskOf(layers::Preview);
-    Object& turntable = AddTurntable(studio);
-    turntable.Get<TrackPadRotation>()->AutoRotateSpeed = 40;
-    AddGuns(guns, turntable);
+    AddGuns(guns, studio);
     studio.SetLayerDeep(layers::Preview);
 
     Object& left = Group(dialog.panel, "Carousel", TopLeft(40, 130, 700, 730));

@@ -114,6 +114,7 @@ void Painter::CastShadows(const Camera& camera) {
 
 void Painter::ChooseLight(const Camera& camera, const Viewpoint& view) {
     light = sceneLight;
+    // Portraits and stages are lit from the front, whatever the hour.
     if (!camera.drawsSky && (camera.target || !camera.orthographic)) {
         light = {};
         light.toSun = Normalize(view.up * 0.65f - view.forward * 0.7f - view.right * 0.45f);
