@@ -140,8 +140,9 @@ void AddPreview(InventoryManager& shop, InventoryCategoryManager& slot, Object& 
         known = shop.CategoryCharacters.insert(known, {slot.characterType, model});
     }
     if (!IsWeapon(slot.Category)) return;
-    slot.ItemObject =
-        AddItemModel(*known->Character->Find("GripR"), slot.Category, slot.ItemShopMaterial[0]).SetActive(false);
+    slot.ItemObject = AddItemModel(*known->Character->Find("GripR"), slot.Category, slot.ItemShopMaterial[0])
+                          .SetLocalScale(Vec3(1.2f))
+                          .SetActive(false);
     // A weapon is shown on the robot as it looks in play.
     WhenOn(*slot.ItemObject,
            [] { SwapTextures({ShopMaterial(SkinSet::Robot)}, {PlayMaterial(SkinSet::Robot)->GetTexture()}); });
@@ -165,8 +166,8 @@ InventoryManager& BuildShopScreen(Object& parent, const Categories& categories) 
     for (Category category : categories) {
         InventoryCategoryManager& slot = AddSlot(shop, shop_look::CategoryCard(column, category), category);
         AddPreview(shop, slot, turntable);
-        slot.Self().Get<ui::Button>()->onClick.Subscribe(turntable,
-                                                         [&turntable, start = turntable.LocalRotation()] { turntable.SetLocalRotation(start); });
+        slot.Self().Get<ui::Button>()->onClick.Subscribe(
+            turntable, [&turntable, start = turntable.LocalRotation()] { turntable.SetLocalRotation(start); });
     }
     shop.MainCatButtonParticles =
         effects::AddOneOff(screen, "Ring", effects::ShockRing(2.6f), {0, 0.05f, 0}).SetLayerDeep(layers::Preview);

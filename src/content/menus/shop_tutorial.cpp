@@ -42,14 +42,13 @@ void BuildCutscene(GameplayScene& scene) {
         int robotSkin;
         Vec3 from, to;
     };
-    const Shot shots[] = {
-        {"Welcome to the armoury.", Category::Melee, 1, {-2.6f, 1, -7}, {-1, 1.8f, -6}},
-        {"Here every weapon has a new look,", Category::Rifle, 3, {2.6f, 2.2f, -6}, {1.2f, 2, -6.4f}},
-        {"and so do you.", Category::ShotGun, 5, {-1.5f, 2.6f, -4}, {-2, 1.6f, -7.5f}}};
+    const Shot shots[] = {{"Welcome to the armoury.", Category::Melee, 1, {-2.6f, 1, -7}, {-1, 1.8f, -6}},
+                          {"Here every weapon has a new look,", Category::Rifle, 3, {2.6f, 2.2f, -6}, {1.2f, 2, -6.4f}},
+                          {"and so do you.", Category::ShotGun, 5, {-1.5f, 2.6f, -4}, {-2, 1.6f, -7.5f}}};
     float start = 0;
     for (const Shot& shot : shots) {
         Object& hero = AddStageHero(stage, FixedMaterial(SkinSet::Robot, shot.robotSkin))
-                           .SetLocalRotation(Euler(0, 135, 0))
+                           .SetLocalRotation(Euler(0, 115, 0))
                            .SetActive(false);
         AddHeldItem(hero, shot.weapon, 1);
         cutscene.Activate(hero, start, kShot)
@@ -113,7 +112,8 @@ void BuildShopIntroduction(GameplayScene& scene) {
     intro.InventoryTutorialShopButton = shop.Self().SetActive(false);
 
     // Remote values can repeat the introduction. It then opens the ordinary shop, whose way out must still start play.
-    ui::Button& leave = AddBackButton(game.InventoryShop->Get<InventoryEnabler>()->MainInventory, ACTION(game, GameManager, EnableShopTutorial, false));
+    ui::Button& leave = AddBackButton(game.InventoryShop->Get<InventoryEnabler>()->MainInventory,
+                                      ACTION(game, GameManager, EnableShopTutorial, false));
     leave.Bind(Close(leave)).Self().SetActive(false);
     shop.Bind({{}, [&leave] { leave.Self().SetActive(leave.Self().Parent()->IsOn()); }});
 

@@ -75,9 +75,10 @@ ControllerPtr HeroShow() {
     controller->State("Shop_Robot", clips::Uppercut()).Then("Idle", 0.4f);
     controller->State("Shop_Melee", clips::Slash()).Then("Ready");
     controller->State("Ready", clips::FightIdle()).To("Shop_Melee").After(3);
-    controller->State("Shop_Pistol", clips::Idle(stance | poses::AimPistol()));
-    for (auto state : {"Shop_Rifle", "Shop_ShotGun", "Shop_SMG"})
-        controller->State(state, clips::Idle(stance | poses::AimRifle()));
+    // At arm's length a gun stands clear of the armour.
+    for (auto state : {"Shop_Pistol", "Shop_Rifle", "Shop_ShotGun", "Shop_SMG"}) {
+        controller->State(state, clips::Idle(stance | poses::AimPistol()));
+    }
     return controller;
 }
 
