@@ -3,6 +3,7 @@
 #include "content/effects/effects.h"
 #include "content/models/robots.h"
 #include "content/sounds/sounds.h"
+#include "core/global_timer.h"
 #include "core/utility/scene_helpers.h"
 #include "menus/rate_us.h"
 
@@ -27,7 +28,7 @@ void BuildStatusBar(GameManager& game, Object& hud) {
         return Ref(Flash(hud, text, place, 1.4f, color).Self());
     };
     game.CoinsFlashText = flash("<icon=coin> +20", Center(330, 230, 260, 54), colors::Coin);
-    game.XPFlashText = flash("<icon=skull> Takedown", Center(330, 180, 260, 42), colors::Energy);
+    game.XPFlashText = flash("<icon=crosshairs-gps> Takedown", Center(330, 180, 260, 42), colors::Energy);
     game.RespectFlashText = flash("Respect +", Center(330, 132, 260, 46), colors::Accent);
     game.HealthUpTextFlash = flash("<icon=heart> Health up", Center(-330, 230, 340, 54), colors::Good);
     game.EnergyUpTextFlash = flash("<icon=flash> Energy up", Center(-330, 170, 340, 54), colors::Energy);
@@ -85,6 +86,17 @@ void BuildCoinBoxes(GameManager& game, Object& screen) {
     game.RewardedVideoFailureWindow = failure.Hidden();
 }
 
+/// The countdown badge belongs to the whole run; here it comes and goes with the status bar.
+void TieBadgeToStatusBar(GameplayScene& scene) {
+    auto update = [&managers = scene.managers, &bar = *scene.game.PlayerInterface] {
+        if (GlobalTimer::Instance) GlobalTimer::Instance->OpacityTime(bar.IsActive() || !managers.IsActive());
+    };
+    for (Object* object : {&scene.managers, scene.game.PlayerInterface.Get()}) {
+        WhenOn(*object, update);
+        WhenOff(*object, update);
+    }
+}
+
 void BuildEffects(GameplayScene& scene) {
     GameManager& game = scene.game;
     Object& group = scene.world.AddChild("Effects");
@@ -113,6 +125,7 @@ void BuildPlayInterface(GameplayScene& scene) {
     Object& dialogs = Screen(game.UserInterface, "Dialogs", order::Panels);
     BuildEndScreens(game, dialogs);
     BuildCoinBoxes(game, dialogs);
+    TieBadgeToStatusBar(scene);
     BuildEffects(scene);
 }
 

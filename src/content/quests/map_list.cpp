@@ -8,7 +8,8 @@ using namespace theme;
 
 void BuildMapQuestList(GameplayScene& scene) {
     Object& map = *scene.game.MapUI->panels.bigMap;
-    Object& root = Group(map, "Quests", {{1, 0}, {1, 1}, {1, 0.5f}, {-24, 0}, {520, -48}});
+    Object& root =
+        Group(Screen(map, "QuestList", order::Panels + 1), "Quests", {{1, 0}, {1, 1}, {1, 0.5f}, {-24, 0}, {520, -48}});
     auto& list = root.Add<MapQuestManager>();
     list.MapBackButton = map.Find("GameUI.ShowBigMap(false)")->Get<ui::Button>();
 
@@ -27,7 +28,7 @@ void BuildMapQuestList(GameplayScene& scene) {
         Object& entry = Panel(parent, design.name, place, colors::Card);
         Heading(entry, std::to_string(index + 1), Left(14, 0, 64, 70), 42, colors::Accent);
         Label(entry, design.name, Inset(90, 6, 76, 6), 34, colors::Text, kAlignLeft);
-        Icon(entry, design.delivery ? "package-variant-closed" : "skull", Right(20, 0, 44, 44), colors::Muted);
+        Icon(entry, design.delivery ? "package-variant-closed" : "crosshairs-gps", Right(20, 0, 44, 44), colors::Muted);
         MakeButton(entry, ACTION(list, MapQuestManager, SelectMapQuest, index));
         return entry;
     };

@@ -232,7 +232,7 @@ Template Briefing(GameManager& game) {
         const std::array<std::pair<Placement, Placement>, 3> shots{{
             {{{11, 9, -5}, between}, {{5.5f, 2, 1}, between}},
             {{{1.7f, 1.7f, 2.6f}, face}, {{1.2f, 1.6f, 2}, face}},
-            {{{1.6f, 1.3f, -2.4f}, hero}, {{3.4f, 0.9f, -0.6f}, hero}},
+            {{{2, 1.4f, -3.6f}, hero}, {{3, 1, -2.6f}, hero}},
         }};
         auto& player = root.Add<CutscenePlayer>();
         float time = 0;

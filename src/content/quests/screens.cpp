@@ -53,7 +53,7 @@ void BuildQuestTexts(GameManager& game) {
 
     Object& kills = PopIn(Panel(hud, "Kills", Top(0, 112, 250, 68))).SetActive(false);
     game.QuestKillBox = kills;
-    Icon(kills, "skull", Left(16, 0, 48, 48), colors::Bad);
+    Icon(kills, "crosshairs-gps", Left(16, 0, 48, 48), colors::Bad);
     game.CurrentQuestKillsText = Heading(kills, "0", Left(70, 0, 64, 60), 42, colors::Text, kAlignRight);
     Heading(kills, "/", Left(136, 0, 30, 60), 42, colors::Muted);
     game.MaximumQuestKillsText = Heading(kills, "0", Left(168, 0, 64, 60), 42, colors::Text, kAlignLeft);

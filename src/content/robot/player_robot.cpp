@@ -6,9 +6,8 @@ namespace content {
 
 void BuildPlayerRobot(GameplayScene& scene) {
     GameManager& game = scene.game;
-    Robot robot = BuildRobot(*game.AllPlayers, *game.AllControls);
-    // The city is seen before the players are switched on.
-    robot.camera->SetParent(scene.world);
+    // Not among the other players: it is seen before the world is switched on.
+    Robot robot = BuildRobot(scene.world, *game.AllControls);
     AddStamina(robot, scene.panels);
     AddWeaponButton(robot, ACTION(game, GameManager, OpenInventory));
     AddAimLock(scene.managers);

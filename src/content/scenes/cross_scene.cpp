@@ -76,7 +76,7 @@ void BuildAds() {
 }
 
 void BuildBadge(GlobalTimer& timer) {
-    Object& screen = Screen(timer, "Countdown", order::Hud + 1);
+    Object& screen = Screen(timer, "SecretModeTimer", order::Hud + 1);
     timer._CanvasGroup = screen.Add<ui::CanvasGroup>();
     timer.MainScreenRect = Top(-110, 28, 64, 64);
     timer.SelectionScreenRect = BottomLeft(30, 30, 64, 64);
