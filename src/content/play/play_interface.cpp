@@ -13,7 +13,7 @@ using namespace theme;
 namespace {
 
 void BuildStatusBar(GameManager& game, Object& hud) {
-    game.HealthFiller = Bar(hud, TopLeft(350, 30, 280, 38), colors::Good, "heart");
+    game.HealthFiller = Bar(hud, TopLeft(396, 30, 234, 38), colors::Good, "heart");
     game.coinsBox = Group(hud, "Coins", TopRight(366, 24, 220, 108));
     game.CoinsText = Counter(game.coinsBox, "coin", "0", TopStrip(0, 54));
     game.XpText = Counter(game.coinsBox, "star", "0", BottomStrip(0, 46), colors::Energy);

@@ -141,7 +141,7 @@ PlayerStamina& AddStamina(const Robot& robot, Object& panels) {
         effects::AddOneOff(*robot.body, "StaminaRefilled", effects::Aura(colors::Energy));
     AddSound(*stamina.staminaRefilledParticles, sounds::Charge());
 
-    stamina.staminaImage = Bar(robot.controls, TopLeft(350, 80, 280, 28), colors::Energy, "run");
+    stamina.staminaImage = Bar(robot.controls, TopLeft(396, 84, 234, 28), colors::Energy, "run");
     stamina.LowStaminaBlinker =
         Pulse(Picture(stamina.staminaImage->Self().Parent(), RoundedOutline(12), Fill(-5), colors::Bad), .05f, 3)
             .SetActive(false);

@@ -30,6 +30,9 @@ struct State {
     Switches buttons, keys;
     std::map<std::string, AxisState, std::less<>> axes;
     float unspentTime = 0;
+    std::set<int> fingers;
+    bool wasTouching = false;
+    Vec2 touchPoint;
 };
 
 AxisState& AxisNamed(std::string_view name) { return PerGame<State>().axes[std::string(name)]; }
@@ -43,6 +46,10 @@ bool ButtonUp(std::string_view name) { return PerGame<State>().buttons.WentUp(na
 bool Key(std::string_view name) { return PerGame<State>().keys.Held(name); }
 bool KeyDown(std::string_view name) { return PerGame<State>().keys.WentDown(name); }
 bool KeyUp(std::string_view name) { return PerGame<State>().keys.WentUp(name); }
+bool Touching() { return !PerGame<State>().fingers.empty(); }
+bool TouchBegan() { return Touching() && !PerGame<State>().wasTouching; }
+bool TouchEnded() { return !Touching() && PerGame<State>().wasTouching; }
+Vec2 TouchPoint() { return PerGame<State>().touchPoint; }
 bool AnyKeyHeld() { return !PerGame<State>().keys.now.empty(); }
 
 float Axis(std::string_view name) {
@@ -77,6 +84,7 @@ std::vector<DeviceEvent> BeginFrame() {
     State& state = PerGame<State>();
     state.buttons.before = std::exchange(state.buttons.now, {});
     state.keys.before = state.keys.now;
+    state.wasTouching = Touching();
     for (auto& [name, axis] : state.axes) axis.pushed = axis.sweptThisFrame = 0;
     state.unspentTime = std::min(state.unspentTime, timing::kPhysicsStep) + timing::Delta();
 
@@ -91,7 +99,10 @@ std::vector<DeviceEvent> BeginFrame() {
         if (event.kind == Kind::KeyUp && state.keys.WentDown(event.key)) break;
         if (event.kind == Kind::KeyDown && !state.keys.now.insert(event.key).second) continue;
         if (event.kind == Kind::KeyUp) state.keys.now.erase(event.key);
-        if (event.kind == Kind::LoseFocus) state.keys.now.clear();
+        if (event.kind == Kind::LoseFocus) state.keys.now.clear(), state.fingers.clear();
+        if (event.kind == Kind::FingerDown) state.fingers.insert(event.finger);
+        if (event.kind == Kind::FingerUp) state.fingers.erase(event.finger);
+        if (event.kind == Kind::FingerDown || event.kind == Kind::FingerMove) state.touchPoint = event.point;
         events.push_back(event);
     }
     return events;

@@ -31,6 +31,12 @@ bool Key(std::string_view name);
 bool KeyDown(std::string_view name);
 bool KeyUp(std::string_view name);
 
+/// Whether any finger, or the mouse, presses the screen, and the pixel where one last was.
+bool Touching();
+bool TouchBegan();
+bool TouchEnded();
+Vec2 TouchPoint();
+
 /// What the window or the driver feeds in; it takes effect at the start of the next frame.
 /// Points are pixels from the bottom left. The mouse is one finger.
 void FingerDown(int finger, Vec2 point);

@@ -74,15 +74,12 @@ void RobotCameraController::RotateCamera(float x, float y, float horizontal, flo
     if (hub.isTornadoActive) x = y = 0;
     if (hub.isFlying && std::abs(x) < kNoInput) x = rightLeft * 15;
 
-    float sensitivity = xMouseSensitivity;
     bool looks = std::abs(x) >= kNoInput || std::abs(y) >= kNoInput;
     bool onFoot = hub.isGrounded && !hub.isClimbing;
     bool steers = !looks && onFoot && std::abs(horizontal) > kNoInput;
     bool leftAlone = !looks && (vertical == 0 || !onFoot);
-    if (steers) {
-        x = horizontal;
-        sensitivity *= 4;
-    }
+    // Four times as strong before the smoothing, not after it, or the tail of a swipe would be multiplied too.
+    if (steers) x = horizontal * 4;
     if (steers || !leftAlone) {
         resetter = 0;
         lockCamera = false;
@@ -96,7 +93,7 @@ void RobotCameraController::RotateCamera(float x, float y, float horizontal, flo
     smoothX = SmoothDamp(smoothX, x, smoothXVelocity, turnSmooth, step);
     smoothY = SmoothDamp(smoothY, y, smoothYVelocity, turnSmooth, step);
     mouseY = ClampAngle(mouseY - smoothY * yMouseSensitivity, yMinLimit, yMaxLimit);
-    mouseX = ClampAngle(mouseX + smoothX * sensitivity, -360, 360);
+    mouseX = ClampAngle(mouseX + smoothX * xMouseSensitivity, -360, 360);
     if (lockCamera) TakeAnglesOf(currentTarget->Root());
 
     distance = Lerp(distance, defaultDistance, cameraValues.adaptSpeed * step);

@@ -43,6 +43,11 @@ struct InputHandler {
     static bool GetButton(std::string_view name) { return input::Button(name); }
     static bool GetButtonUp(std::string_view name) { return input::ButtonUp(name); }
     static float GetAxis(std::string_view name) { return input::Axis(name); }
+    /// A touch counts as the first mouse button; there is no other.
+    static bool GetMouseButtonDown(int id) { return id == 0 && input::TouchBegan(); }
+    static bool GetMouseButtonUp(int id) { return id == 0 && input::TouchEnded(); }
+    static bool GetMouseButton(int id) { return id == 0 && input::Touching(); }
+    static Vec2 GetMousePosition() { return input::TouchPoint(); }
 };
 
 }  // namespace game::Ostrel
