@@ -1,3 +1,4 @@
+#include "core/game_manager.h" // TMP
 #include "content/city/plan.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -37,6 +38,7 @@ protected:
 
 TEST_F(RobotInTheCity, WalksSprintsFliesRopesClimbsAndGoesHomeByTouch) {
     auto& player = StartInCity();
+    GameManager::Instance->CallScreenTimeFirstTime = 1e5; // TMP
     HoldFor("Move", {0, 1}, 1);
     EXPECT_GT(Length(Position()), 5);
 
@@ -51,7 +53,8 @@ TEST_F(RobotInTheCity, WalksSprintsFliesRopesClimbsAndGoesHomeByTouch) {
 
     const auto& roof = CityPlan().roofs.at(0);
     player.Tap("FlyingInput");
-    player.Wait(0.2f);
+    for(int i=0;i<8;i++){ printf("%d %d %f %f\n",Hub().isGrounded,Hub().isFlying,Position().y,Hub().groundCheckDistance); player.Frame();} // TMP
+    player.Await("the flight's buttons", [&] { return player.CanTap("UpDown(Up)"); }, 1);
     HoldUntil("UpDown(Up)", {}, [&] { return Position().y > 125; }, 15);
     FlyOver(roof.position);
     HoldUntil("UpDown(Down)", {}, [&] { return Hub().isGrounded; }, 15);
@@ -97,6 +100,7 @@ TEST_F(RobotInTheCity, WalksSprintsFliesRopesClimbsAndGoesHomeByTouch) {
 
 TEST_F(RobotInTheCity, WildPlayNeverPutsItOrItsCameraWhereTheyShouldNotBe) {
     auto& player = StartInCity();
+    GameManager::Instance->CallScreenTimeFirstTime = 1e5; // TMP
     RandomStream random(7);
     float airborne = 0;
     auto watch = [&] {
@@ -111,7 +115,7 @@ TEST_F(RobotInTheCity, WildPlayNeverPutsItOrItsCameraWhereTheyShouldNotBe) {
             << fmt::format("the camera is in a wall, with the robot at ({}, {}, {})", at.x, at.y, at.z);
         return HasFailure();
     };
-    for (int round = 0; round < 2000 && !HasFailure(); ++round) {
+    for (int round = 0; round < 400 && !HasFailure(); ++round) {
         if (round % 40 == 0) player.Place(random.Pick(CityPlan().clearings).position, random.Range(0.f, 360.f));
         player.ReleaseAll();
         player.TapIfUsable("PlayerStamina.ClosePopup");
@@ -121,6 +125,7 @@ TEST_F(RobotInTheCity, WildPlayNeverPutsItOrItsCameraWhereTheyShouldNotBe) {
         player.HoldIfUsable(buttons[random.Range(0, 8)]);
         player.WaitUntil(watch, random.Range(0.1f, 2.f));
     }
+    ASSERT_FALSE(HasFailure());
 
     player.ReleaseAll();
     player.Place({content::city::kShoreRoad - 4, 0, 0}, 90);

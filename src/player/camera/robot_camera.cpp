@@ -139,11 +139,17 @@ Vec3 RobotCameraController::AvoidObstacles(Vec3 direction) {
     if (CullingRayCast(current_cPos, planned, hit, distance, cullingLayer)) {
         distance = Clamp(cullingDistance, 0, defaultDistance);
     }
-    // The corner rays answer only for the last corner; this keeps the whole near plane out of walls and the ground.
-    float radius = Distance(planned.UpperLeft, planned.LowerRight) / 2 + 0.1f;
-    if (auto wall = physics::SphereCast({current_cPos, direction}, radius, distance, {cullingLayer, false})) {
-        distance = wall->distance;
-    }
+    // The corner rays answer only for the last corner. A ball rolled from the robot's middle to the pivot, and on
+    // along the boom, keeps the whole near plane out of walls, overhangs and the ground.
+    constexpr float kBall = 0.45f;
+    auto roll = [&](Vec3 from, Vec3 way, float radius) {
+        auto wall = physics::SphereCast({from, way}, radius, Length(way), {cullingLayer, false});
+        return wall ? wall->distance : Length(way);
+    };
+    Vec3 middle = Lerp(currentTarget->Position(), currentTargetPos, 0.7f);
+    if (fennick->isClimbing) middle -= currentTarget->Forward() * 0.6f;
+    current_cPos = MoveTowards(middle, current_cPos, roll(middle, current_cPos - middle, kBall + 0.02f));
+    distance = roll(current_cPos, direction * distance, kBall);
     return current_cPos;
 }
 
