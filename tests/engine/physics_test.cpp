@@ -65,7 +65,7 @@ TEST_F(Physics, ACapsuleSlidesLevelOverAHugeGround) {
     walker.Add<Body>().FreezeRotation().SetVelocity({5, 0, 3});
     for (int i = 0; i < 300; ++i) {
         Steps(1);
-        ASSERT_NEAR(walker.Position().y, 0, 0.02f);
+        ASSERT_NEAR(walker.Position().y, 0, 0.001f);
     }
     EXPECT_THAT(walker.Position(), IsNear(Vec3(230, 0, 118), 0.3f));
     EXPECT_THAT(listener.heard, ElementsAre("hit ground"));

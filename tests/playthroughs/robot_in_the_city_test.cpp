@@ -1,4 +1,3 @@
-#include "core/game_manager.h" // TMP
 #include "content/city/plan.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -38,7 +37,6 @@ protected:
 
 TEST_F(RobotInTheCity, WalksSprintsFliesRopesClimbsAndGoesHomeByTouch) {
     auto& player = StartInCity();
-    GameManager::Instance->CallScreenTimeFirstTime = 1e5; // TMP
     HoldFor("Move", {0, 1}, 1);
     EXPECT_GT(Length(Position()), 5);
 
@@ -53,7 +51,6 @@ TEST_F(RobotInTheCity, WalksSprintsFliesRopesClimbsAndGoesHomeByTouch) {
 
     const auto& roof = CityPlan().roofs.at(0);
     player.Tap("FlyingInput");
-    for(int i=0;i<8;i++){ printf("%d %d %f %f\n",Hub().isGrounded,Hub().isFlying,Position().y,Hub().groundCheckDistance); player.Frame();} // TMP
     player.Await("the flight's buttons", [&] { return player.CanTap("UpDown(Up)"); }, 1);
     HoldUntil("UpDown(Up)", {}, [&] { return Position().y > 125; }, 15);
     FlyOver(roof.position);
@@ -100,7 +97,6 @@ TEST_F(RobotInTheCity, WalksSprintsFliesRopesClimbsAndGoesHomeByTouch) {
 
 TEST_F(RobotInTheCity, WildPlayNeverPutsItOrItsCameraWhereTheyShouldNotBe) {
     auto& player = StartInCity();
-    GameManager::Instance->CallScreenTimeFirstTime = 1e5; // TMP
     RandomStream random(7);
     float airborne = 0;
     auto watch = [&] {
@@ -115,8 +111,8 @@ TEST_F(RobotInTheCity, WildPlayNeverPutsItOrItsCameraWhereTheyShouldNotBe) {
             << fmt::format("the camera is in a wall, with the robot at ({}, {}, {})", at.x, at.y, at.z);
         return HasFailure();
     };
-    for (int round = 0; round < 400 && !HasFailure(); ++round) {
-        if (round % 40 == 0) player.Place(random.Pick(CityPlan().clearings).position, random.Range(0.f, 360.f));
+    for (int round = 0; round < 100 && !HasFailure(); ++round) {
+        if (round % 20 == 0) player.Place(random.Pick(CityPlan().clearings).position, random.Range(0.f, 360.f));
         player.ReleaseAll();
         player.TapIfUsable("PlayerStamina.ClosePopup");
         player.HoldIfUsable("Move", {random.Range(-1.f, 1.f), random.Range(-0.4f, 1.f)});

@@ -65,7 +65,7 @@ void Simulation::FindCollisions(std::vector<Contact>& found) {
     }
 }
 
-/// Bullet loses a resting contact for a step now and then; it lasts here until the shapes really part.
+/// A resting contact lasts through small bounces, until the shapes really part.
 void Simulation::KeepRestingContacts(std::vector<Contact>& found) {
     for (const Contact& contact : contacts) {
         if (contact.trigger || !contact.a || !contact.b) continue;

@@ -9,6 +9,17 @@ namespace {
 
 constexpr float kTouching = 1e-3f;
 
+/// Bullet drops a compound's contact as soon as the bounds part, which a body set exactly on the ground may do.
+template <class BulletShape>
+struct Padded : BulletShape {
+    using BulletShape::BulletShape;
+    void getAabb(const btTransform& pose, btVector3& low, btVector3& high) const override {
+        BulletShape::getAabb(pose, low, high);
+        low -= ToBullet(Vec3(0.02f));
+        high += ToBullet(Vec3(0.02f));
+    }
+};
+
 btBoxShape CoreOf(const Geometry& geometry) {
     btBoxShape box({1, 1, 1});
     box.setMargin(0);
@@ -103,9 +114,9 @@ btCollisionShape& Shape::BulletShape() {
         case Collider::Kind::Box:
             bulletShape = std::make_unique<btBoxShape>(ToBullet(glm::max(geometry.core, kTouching)));
             break;
-        case Collider::Kind::Sphere: bulletShape = std::make_unique<btSphereShape>(radius); break;
+        case Collider::Kind::Sphere: bulletShape = std::make_unique<Padded<btSphereShape>>(radius); break;
         case Collider::Kind::Capsule:
-            bulletShape = std::make_unique<btCapsuleShape>(radius, geometry.core.y * 2);
+            bulletShape = std::make_unique<Padded<btCapsuleShape>>(radius, geometry.core.y * 2);
             break;
     }
     bulletShape->setUserPointer(this);

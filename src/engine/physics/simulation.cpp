@@ -34,6 +34,7 @@ btTransform PoseInBody(const Shape& shape, const Solid& solid) {
 Simulation::Simulation()
     : broadphase(ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostObjects, nullptr, true) {
     meets.fill(kAllLayers);
+    RegisterRoundOnBox(dispatcher);
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = -0.005f;
     gCompoundChildShapePairCallback = BulletShapesMeet;
     gCompoundCompoundChildShapePairCallback = BulletShapesMeet;
@@ -284,7 +285,7 @@ void Simulation::StopAtWalls(Solid& solid) {
     shrunk.radius *= 0.85f;
     if (shrunk.radius == 0) shrunk.core *= 0.85f;
     auto hits = Cast(shrunk, motion / length, length, true,
-                     [&](const Shape& other) { return !other.trigger && Meet(probe, other); });
+                     [&](const Shape& other) { return !other.trigger && Meet(probe, other) && other.geometry.GapTo(probe.geometry).distance > 0; });
     if (hits.empty()) return;
     pose.setOrigin(ToBullet(start + motion * (hits[0].gap.distance / length)));
     solid.rigid.setCenterOfMassTransform(pose);

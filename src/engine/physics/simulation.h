@@ -31,6 +31,8 @@ struct Geometry {
 /// Where `moving` first touches `target` on its way along a unit direction; nothing if it starts inside.
 std::optional<Gap> Sweep(Geometry moving, Vec3 direction, float distance, const Geometry& target);
 
+void RegisterRoundOnBox(btCollisionDispatcher& dispatcher);
+
 struct Shape {
     Shape(Collider& collider, Collider::Kind kind, Vec3 size, Vec3 center)
         : collider(collider), kind(kind), size(size), center(center) {}
