@@ -26,11 +26,15 @@ protected:
     }
     /// Pushes the stick straight at the point until the robot is over it.
     void FlyOver(Vec3 point) {
-        driver->Await("the arrival", [&] {
-            Vec3 way = Inverse(Euler(0, Camera::Current()->Self().Yaw(), 0)) * ClampLength(Flat(point - Position()) / 4.f, 1);
-            driver->Hold("Move", {way.x, way.z});
-            return Length(way) < 0.2f;
-        }, 30);
+        driver->Await(
+            "the arrival",
+            [&] {
+                Vec3 way = Inverse(Euler(0, Camera::Current()->Self().Yaw(), 0)) *
+                           ClampLength(Flat(point - Position()) / 4.f, 1);
+                driver->Hold("Move", {way.x, way.z});
+                return Length(way) < 0.2f;
+            },
+            30);
         driver->Release("Move");
     }
 };
@@ -41,41 +45,54 @@ TEST_F(RobotInTheCity, WalksSprintsFliesRopesClimbsAndGoesHomeByTouch) {
     EXPECT_GT(Length(Position()), 5);
 
     player.Hold("Move", {1, 0});
-    HoldUntil("Sprint", {}, [&] { return player.CanTap("PlayerStamina.WatchAdToRestoreStamina"); }, 40);
+    HoldUntil(
+        "Sprint", {}, [&] { return player.CanTap("PlayerStamina.WatchAdToRestoreStamina"); }, 40);
     player.ReleaseAll();
     player.TapWhenUsable("PlayerStamina.ClosePopup");
     player.Wait(1.5f);
     player.Tap("Jump");
-    player.Await("a jump", [&] { return Position().y > 2; }, 1);
-    player.Await("the landing", [&] { return Hub().isGrounded; }, 3);
+    player.Await(
+        "a jump", [&] { return Position().y > 2; }, 1);
+    player.Await(
+        "the landing", [&] { return Hub().isGrounded; }, 3);
 
     const auto& roof = CityPlan().roofs.at(0);
     player.Tap("FlyingInput");
-    player.Await("the flight's buttons", [&] { return player.CanTap("UpDown(Up)"); }, 1);
-    HoldUntil("UpDown(Up)", {}, [&] { return Position().y > 125; }, 15);
+    player.Await(
+        "the flight's buttons", [&] { return player.CanTap("UpDown(Up)"); }, 1);
+    HoldUntil(
+        "UpDown(Up)", {}, [&] { return Position().y > 125; }, 15);
     FlyOver(roof.position);
-    HoldUntil("UpDown(Down)", {}, [&] { return Hub().isGrounded; }, 15);
+    HoldUntil(
+        "UpDown(Down)", {}, [&] { return Hub().isGrounded; }, 15);
     EXPECT_THAT(Position(), IsNear(roof.position, 2));
     HoldFor("UpDown(Up)", {}, 4);
     Vec3 plaza = Normalize(Flat(roof.position)) * 15.f;
     FlyOver(plaza);
     player.Tap("FlyingInput");
-    player.Await("a glide", [&] { return Hub().isGliding; }, 3);
-    player.Await("the ground", [&] { return Hub().isGrounded; }, 8);
+    player.Await(
+        "a glide", [&] { return Hub().isGliding; }, 3);
+    player.Await(
+        "the ground", [&] { return Hub().isGrounded; }, 8);
     EXPECT_NEAR(Position().y, 0, 0.1f);
 
-    player.Await("the building ahead", [&] {
-        Object& camera = Camera::Current()->Self();
-        float turn = DeltaAngle(camera.Yaw(), YawOf(roof.position - Position()));
-        float tilt = DeltaAngle(-12, EulerAngles(camera.Rotation()).x);
-        player.Hold("Look", glm::clamp(Vec2(turn, tilt) / 150.f, -0.3f, 0.3f));
-        return Length(Vec2(turn, tilt)) < 3 && player.CanTap("Rope");
-    }, 15);
+    player.Await(
+        "the building ahead",
+        [&] {
+            Object& camera = Camera::Current()->Self();
+            float turn = DeltaAngle(camera.Yaw(), YawOf(roof.position - Position()));
+            float tilt = DeltaAngle(-12, EulerAngles(camera.Rotation()).x);
+            player.Hold("Look", glm::clamp(Vec2(turn, tilt) / 150.f, -0.3f, 0.3f));
+            return Length(Vec2(turn, tilt)) < 3 && player.CanTap("Rope");
+        },
+        15);
     player.Release("Look");
     player.Tap("Rope");
-    player.Await("the wall", [&] { return Hub().isClimbing; }, 5);
+    player.Await(
+        "the wall", [&] { return Hub().isClimbing; }, 5);
     float foothold = Position().y;
-    HoldUntil("Move", {0, 1}, [&] { return !Hub().isClimbing; }, 30);
+    HoldUntil(
+        "Move", {0, 1}, [&] { return !Hub().isClimbing; }, 30);
     player.Wait(1.5f);
     EXPECT_TRUE(Hub().isGrounded);
     EXPECT_GT(Position().y, foothold + 2);
@@ -86,13 +103,15 @@ TEST_F(RobotInTheCity, WalksSprintsFliesRopesClimbsAndGoesHomeByTouch) {
     PlayerStamina::Instance->currentStamina = 30;
     Ref<Object> robotBefore = player.Player();
     player.TapWhenUsable("GameManager.Restart");
-    player.Await("a new city", [&] { return !robotBefore && player.CanTap("Move"); }, 90);
+    player.Await(
+        "a new city", [&] { return !robotBefore && player.CanTap("Move"); }, 90);
     player.Wait(0.1f);
     EXPECT_LT(PlayerStamina::Instance->currentStamina, 90) << "stamina is kept";
     EXPECT_LT(Length(Position()), 1);
     player.TapWhenUsable("GameManager.Pause");
     player.TapWhenUsable("GameManager.Home");
-    player.Await("the main menu", [] { return CurrentSceneName() == "MainMenu"; }, 90);
+    player.Await(
+        "the main menu", [] { return CurrentSceneName() == "MainMenu"; }, 90);
 }
 
 TEST_F(RobotInTheCity, WildPlayNeverPutsItOrItsCameraWhereTheyShouldNotBe) {

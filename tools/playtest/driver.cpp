@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/input.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/widgets.h"
 
 namespace playtest {
@@ -87,6 +88,8 @@ void Driver::Await(const std::string& what, const std::function<bool()>& conditi
 void Driver::SkipTo(int scene) {
     WaitUntil([] { return CurrentSceneIndex() >= kLoadingScene; }, 30);
     Wait(0.1f);
+    // The first pass through the loading screen counts as made, or the next one would lead to the story.
+    prefs::SetInt("MainCutScene", 1);
     LoadScene(scene);
 }
 

@@ -196,7 +196,7 @@ void AddCameras(Robot& robot, Object& world, Object& followed) {
     object.Add<LookAtTarget>();
     robot.camera = robot.hub->cameraTrans = object;
     // The search for targets starts where this meets the street, and a level stick flies level.
-    robot.rayPoint = object.AddChild("RayPoint", {}, Euler(4, 0, 0));
+    robot.rayPoint = object.AddChild("RayPoint", {}, Euler(8, 0, 0));
     auto& input = robot.body->Add<CharacterInput>();
     input.playerController = robot.hub;
     input.fennickCamera = orbit;

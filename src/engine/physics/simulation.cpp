@@ -284,8 +284,9 @@ void Simulation::StopAtWalls(Solid& solid) {
     Geometry shrunk = probe.geometry;
     shrunk.radius *= 0.85f;
     if (shrunk.radius == 0) shrunk.core *= 0.85f;
-    auto hits = Cast(shrunk, motion / length, length, true,
-                     [&](const Shape& other) { return !other.trigger && Meet(probe, other) && other.geometry.GapTo(probe.geometry).distance > 0; });
+    auto hits = Cast(shrunk, motion / length, length, true, [&](const Shape& other) {
+        return !other.trigger && Meet(probe, other) && other.geometry.GapTo(probe.geometry).distance > 0;
+    });
     if (hits.empty()) return;
     pose.setOrigin(ToBullet(start + motion * (hits[0].gap.distance / length)));
     solid.rigid.setCenterOfMassTransform(pose);
