@@ -1,4 +1,5 @@
 #include "content/city/life.h"
+#include "core/config/byte_brew_config.h"
 #include "core/cross_scene.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
@@ -21,6 +22,16 @@ namespace {
 
 class CityLife : public Playthrough {
 protected:
+    /// On a device with that much memory, and with no call to interrupt.
+    playtest::Driver& Enter(playtest::Options options = {}, const std::function<void()>& prepare = [] {}) {
+        StartInCity(options, [&] {
+            *GameEconomy::TotalRam = static_cast<float>(options.memoryMb);
+            *GameEconomy::SdkLevel = options.osLevel;
+            Config().quest_Data.FirstCallTime = 100000;
+            prepare();
+        });
+        return *driver;
+    }
     static LifeSpawner& PlazaSpawner(const Ref<Object>& container) { return *container->GetInChildren<LifeSpawner>(); }
     /// Walks from a few metres in front of the spot toward it.
     void WalkUpTo(const city::Spot& spot, float from = 5) {
@@ -34,7 +45,7 @@ protected:
 };
 
 TEST_F(CityLife, EveryPlaceOfThePlanIsFreeAndCanBeWalkedTo) {
-    StartInCity();
+    Enter();
     const city::Plan& plan = city::CityPlan();
     const physics::Filter walls{.layers = MaskOf(layers::Buildings)};
     for (const city::Clearing& clearing : plan.clearings) {
@@ -52,7 +63,7 @@ TEST_F(CityLife, EveryPlaceOfThePlanIsFreeAndCanBeWalkedTo) {
 }
 
 TEST_F(CityLife, TrafficKeepsToItsLoopAndAQueueBehindThePlayerClears) {
-    auto& game = StartInCity({.fps = 30});
+    auto& game = Enter({.fps = 30});
     const GameManager& manager = *GameManager::Instance;
     const auto &cars = PlazaSpawner(manager.TrafficContainer).SpawnerObject->Children(),
                &people = PlazaSpawner(manager.NpcContainer).SpawnerObject->Children();
@@ -74,7 +85,7 @@ TEST_F(CityLife, TrafficKeepsToItsLoopAndAQueueBehindThePlayerClears) {
 }
 
 TEST_F(CityLife, AWipedOutBlockComesBackWholeAndMoving) {
-    auto& game = StartInCity();
+    auto& game = Enter();
     for (auto& container : {GameManager::Instance->TrafficContainer, GameManager::Instance->NpcContainer}) {
         const auto victims = PlazaSpawner(container).SpawnerObject->GetAllInChildren<StreetHealth>();
         for (size_t i = 1; i < victims.size(); ++i) victims[i]->DealDamage(5000);
@@ -91,16 +102,17 @@ TEST_F(CityLife, AWipedOutBlockComesBackWholeAndMoving) {
 }
 
 TEST_F(CityLife, CountsFollowTheDeviceAndAreCutToWhatFits) {
-    PatchRemote(
-        R"({"generic_Data": {"NumberToSpawnTrafficInHighDevices": 500, "NumberToSpawnTrafficInLowDevices": -4}})");
     for (auto [memory, count] : {std::pair{2048, 12}, {2047, 0}}) {
-        StartInCity({.memoryMb = memory});
+        Enter({.memoryMb = memory}, [] {
+            Config().generic_Data.NumberToSpawnTrafficInHighDevices = 500;
+            Config().generic_Data.NumberToSpawnTrafficInLowDevices = -4;
+        });
         EXPECT_EQ(PlazaSpawner(GameManager::Instance->TrafficContainer).SpawnerObject->ChildCount(), count);
     }
 }
 
 TEST_F(CityLife, BumpedCiviliansFallOrGiveChaseAndACarBecomesARobot) {
-    auto& game = StartInCity();
+    auto& game = Enter();
     for (auto& mind : PlazaSpawner(GameManager::Instance->NpcContainer).SpawnerObject->GetAllInChildren<HumanAI>()) {
         const Object& person = *mind->Self().Parent();
         const bool hostile = mind->HostileBehaviour;
@@ -121,7 +133,7 @@ TEST_F(CityLife, BumpedCiviliansFallOrGiveChaseAndACarBecomesARobot) {
 }
 
 TEST_F(CityLife, StationsAndBoxesPayOnceByTouch) {
-    auto& game = StartInCity();
+    auto& game = Enter();
     const city::Plan& plan = city::CityPlan();
     const int coins = *ApplicationManager::Coins;
     for (int visit = 0; visit < 2; ++visit) WalkUpTo(plan.atms[0]);
@@ -143,7 +155,7 @@ TEST_F(CityLife, StationsAndBoxesPayOnceByTouch) {
 }
 
 TEST_F(CityLife, AKnockedLampStandsAgainOnlyOnceThePlayerIsFarAway) {
-    auto& game = StartInCity();
+    auto& game = Enter();
     const city::Prop& place = city::CityPlan().blocks[0].props[0];
     const Object& lamp = GameManager::Instance->Enviroment->GetInChildren<TreePhysics>()->Self();
     WalkUpTo({place.position, place.yaw + 180}, 3);
@@ -157,7 +169,7 @@ TEST_F(CityLife, AKnockedLampStandsAgainOnlyOnceThePlayerIsFarAway) {
 }
 
 TEST_F(CityLife, TheRouteFollowsItsSwitchAndTheFullMapPausesAndZooms) {
-    auto& game = StartInCity();
+    auto& game = Enter();
     mapPathCreator& guide = *mapPathCreator::Instance;
     guide.SetTarget(NewObject("Goal", city::CityPlan().clearings.back().position));
     for (bool shown : {true, false, true}) {
