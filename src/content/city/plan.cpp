@@ -115,7 +115,7 @@ private:
         std::vector<Spot>* const stations[] = {&plan.foodStalls, &plan.chargers, &plan.atms};
         const size_t turn = plan.clearings.size();
         stations[turn % 3]->push_back(At(26, 24, 270));
-        (turn % 2 ? plan.giftBoxes : plan.healthPickups).push_back(At(26, 17));
+        (turn % 2 ? plan.giftBoxes : plan.healthPickups).push_back(At(-27, 27));
         if (block.district == District::OldTown || block.district == District::Park) {
             block.props.push_back({At(26, 10.5f, 270), PropKind::Stall});
         } else {
