@@ -146,6 +146,7 @@ TEST_F(CityLife, StationsAndBoxesPayOnceByTouch) {
     WalkUpTo(plan.giftBoxes[0], 3);
     EXPECT_EQ(timing::Scale(), 0);
     game.Tap("Gift_WatchAd_btn");
+    game.Wait(5.3f);
     game.Await(
         "the reward", [&] { return game.TapIfUsable("Close"), game.Shows("1000 Gift Reward Added."); }, 12);
     EXPECT_EQ(timing::Scale(), 1);
