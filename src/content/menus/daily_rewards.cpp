@@ -29,12 +29,12 @@ DailyCalendar::Day AddDay(Object& row, int day) {
 }  // namespace
 
 Object& BuildDailyRewards(Object& parent, Place place) {
-    Object& root = parent.AddChild("DailyRewards");
+    Object& root = Group(parent, "DailyRewards", place);
     auto& calendar = root.Add<DailyCalendar>();
     calendar.now = platform::Now;
     ui::Button& opener =
-        RoundButton(Screen(root, "Button"), ACTION(calendar, DailyCalendar, Open), {"calendar-check", "Daily"}, place);
-    calendar.dueBadge = Pulse(Picture(opener, Disc(), TopRight(0, 0, 36, 36), colors::Bad), 0.2f);
+        TextButton(root, "<icon=calendar-check> DAILY GIFT", Fill(), ACTION(calendar, DailyCalendar, Open), Tone::Plain);
+    calendar.dueBadge = Pulse(Picture(opener, Disc(), TopRight(-10, -10, 36, 36), colors::Bad), 0.2f);
 
     Object& screen = Screen(root, "Panels", order::Panels);
     Dialog dialog(screen, "Daily Rewards", {1380, 720});

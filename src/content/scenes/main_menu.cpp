@@ -1,6 +1,7 @@
 #include "content/scenes/main_menu.h"
 
 #include "content/effects/effects.h"
+#include "content/menus/daily_rewards.h"
 #include "content/menus/shop_screen.h"
 #include "content/menus/showroom.h"
 #include "content/menus/wheel.h"
@@ -69,6 +70,7 @@ void BuildMainWindow(MainMenu& menu, Object& set) {
     menu.spinnerButton = TextButton(column, "<icon=star-circle> LUCKY SPIN", Sized(420, 104),
                                     ACTION(menu, MainMenu, OpenSpinner), Tone::Plain)
                              .Self();
+    menu.EnableDailyRewards = BuildDailyRewards(column, Sized(420, 104)).SetActive(false);
     menu.MainMenu_Next_Btn = Pulse(TextButton(window, "<icon=play> PLAY", BottomRight(50, 56, 420, 140),
                                               ACTION(menu, MainMenu, SwitchToRobotSelection), Tone::Primary, "Return"),
                                    0.04f, 0.8f);

@@ -37,7 +37,7 @@ void DailyCalendar::Claim() {
     onClaimPrize.Raise(day);
 }
 
-void DailyCalendar::OnSwitchOn() {
+void DailyCalendar::OnStart() {
     Show();
     panel->SetActive(CanClaim());
 }

@@ -8,7 +8,7 @@ namespace kits {
 
 using namespace engine;
 
-/// One prize a calendar day, in turn and then round again. It opens its panel when it is switched on with one due.
+/// One prize a calendar day, in turn and then round again. It opens its panel when it starts with one due.
 class DailyCalendar : public Component {
 public:
     struct Day {
@@ -33,7 +33,7 @@ public:
     void Open() { panel->SetActive(true); }
 
 private:
-    void OnSwitchOn() override;
+    void OnStart() override;
     void OnFrame() override;
     void Show();
     /// The local date, in days since 1970.
