@@ -23,7 +23,8 @@ namespace {
 class CityLife : public Playthrough {
 protected:
     /// On a device with that much memory, and with no call to interrupt.
-    playtest::Driver& Enter(playtest::Options options = {}, const std::function<void()>& prepare = [] {}) {
+    playtest::Driver& Enter(
+        playtest::Options options = {}, const std::function<void()>& prepare = [] {}) {
         StartInCity(options, [&] {
             *GameEconomy::TotalRam = static_cast<float>(options.memoryMb);
             *GameEconomy::SdkLevel = options.osLevel;
@@ -185,6 +186,10 @@ TEST_F(CityLife, TheRouteFollowsItsSwitchAndTheFullMapPausesAndZooms) {
     for (int i = 0; i < 4; ++i) game.Tap("GameUI.MapSize(70)");
     game.Frame();
     EXPECT_EQ(GameUI::Instance->mapUI.bigMapView->orthographicSize, -200);
+    game.Hold("MapPan", {1, 0});
+    game.Wait(0.2f);
+    game.ReleaseAll();
+    EXPECT_LT(GameUI::Instance->mapUI.bigMapView->Self().Position().x, 60);
     game.Tap("GameUI.ShowBigMap(false)");
     EXPECT_EQ(timing::Scale(), 1);
     EXPECT_TRUE(game.CanTap("Move"));

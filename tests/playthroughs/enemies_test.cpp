@@ -29,14 +29,14 @@ struct Enemies : Playthrough {
 
 TEST_F(Enemies, EveryKindWaitsThenClosesInAndAttacksInEachOfItsLives) {
     StartAlone();
-    const Vec3 post{0, 0, 42};
+    const Vec3 post{0, 0, -42};
     for (int kind = 0; kind <= static_cast<int>(EnemyKind::Dragon); ++kind) {
         Ref<Object> enemy;
         Build([&] { enemy = AddQuestEnemy(NewObject("Pool"), EnemyKind(kind)); });
         for (int life = 0; life < 2; ++life) {
             SCOPED_TRACE(fmt::format("{}, life {}", enemy->name, life));
             driver->Place({}, 0);
-            enemy->SetPose(post, Euler(0, 180, 0)).SetActive(true);
+            enemy->SetPose(post, {}).SetActive(true);
             driver->Wait(1);
             EXPECT_THAT(enemy->Position(), IsNear(post, 0.5f));
 

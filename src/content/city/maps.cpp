@@ -5,6 +5,7 @@
 #include "content/effects/emitter.h"
 #include "content/models/kit.h"
 #include "content/ui/theme.h"
+#include "core/global_timer.h"
 #include "core/utility/scene_helpers.h"
 #include "engine/render/lines.h"
 #include "engine/render/mesh_view.h"
@@ -120,17 +121,19 @@ void AddLegend(Object& screen) {
 }
 
 void BuildFullMap(GameManager& game, GameUI& map) {
-    Object& panel = game.NavigationInterface->AddChild("BigMap").SetActive(false);
+    Object& panel = Screen(game.NavigationInterface, "BigMap").SetActive(false);
     map.panels.bigMap = panel;
+    panel.Add<OpacitySetter>();
     Camera& camera = AddMapCamera(panel, "BigMapView", 340);
     camera.priority = 100;
     map.mapUI.bigMapView = camera;
     auto& panZoom = map.mapUI.mapPlane->Add<kits::MapPanZoom>();
     panZoom.camera = camera;
+    panZoom.startCenter = {72, 0, 0};  // the middle of what the list of quests leaves free
     panZoom.SetEnabled(false);
     AddDistrictNames(panel);
 
-    Object& screen = Screen(panel, "MapControls");
+    Object& screen = Group(panel, "MapControls");
     Backdrop(screen, "MapPan", 0).Add<kits::MapTouchPad>().map = panZoom;
     TextButton(screen, "<icon=arrow-left> Back", TopLeft(24, 24, 250, 96), ACTION(map, GameUI, ShowBigMap, false),
                Tone::Plain, "Escape")

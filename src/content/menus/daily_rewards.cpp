@@ -32,8 +32,8 @@ Object& BuildDailyRewards(Object& parent, Place place) {
     Object& root = Group(parent, "DailyRewards", place);
     auto& calendar = root.Add<DailyCalendar>();
     calendar.now = platform::Now;
-    ui::Button& opener =
-        TextButton(root, "<icon=calendar-check> DAILY GIFT", Fill(), ACTION(calendar, DailyCalendar, Open), Tone::Plain);
+    ui::Button& opener = TextButton(root, "<icon=calendar-check> DAILY GIFT", Fill(),
+                                    ACTION(calendar, DailyCalendar, Open), Tone::Plain);
     calendar.dueBadge = Pulse(Picture(opener, Disc(), TopRight(-10, -10, 36, 36), colors::Bad), 0.2f);
 
     Object& screen = Screen(root, "Panels", order::Panels);

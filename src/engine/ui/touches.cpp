@@ -270,7 +270,8 @@ std::vector<ControlInfo> VisibleControls() {
         }
         ControlInfo& info = found.back();
         info.usable |= screen.Usable(control);
-        info.swiped |= dynamic_cast<LookPad*>(control.Get()) || dynamic_cast<ScrollView*>(control.Get());
+        info.swiped |= !slider && !dynamic_cast<Stick*>(control.Get()) && !dynamic_cast<Button*>(control.Get()) &&
+                       !dynamic_cast<TouchButton*>(control.Get());
         Vec2 reach;
         if (auto* stick = dynamic_cast<Stick*>(control.Get())) reach = Vec2(stick->reach);
         if (slider) reach[slider->vertical] = placement.size[slider->vertical] / 2;

@@ -35,7 +35,7 @@ public:
 
     Ref<Camera> camera;  ///< when it is empty or off, the one that draws
     std::vector<Mark> marks;
-    Vec2 reach{0.62f, 0.62f};  ///< how far from the centre a pointing mark lies, as a share of the half screen
+    Vec2 reach{0.44f, 0.6f};  ///< how far from the centre a pointing mark lies, as a share of the half screen
 
 private:
     void OnLateFrame() override;

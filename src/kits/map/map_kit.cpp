@@ -27,7 +27,7 @@ void MapIcon::OnLateFrame() {
 
 void MapPanZoom::OnSwitchOn() {
     camera->orthographicSize = std::copysign(startSize, camera->orthographicSize);
-    camera->Self().SetPosition(kUp * camera->Self().Position().y);
+    camera->Self().SetPosition(startCenter + kUp * camera->Self().Position().y);
 }
 
 void MapPanZoom::Pan(Vec2 pixels) {

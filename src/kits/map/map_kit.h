@@ -48,6 +48,7 @@ public:
     float reach = 300;                    ///< metres from the origin
     float nearest = 200, farthest = 800;  ///< half heights of the view
     float startSize = 340;
+    Vec3 startCenter;
 
     /// Drags the map by that many pixels.
     void Pan(Vec2 pixels);

@@ -72,4 +72,11 @@ void AggressiveHitDetector::ActivateAggressiveMode() {
     Switch(Self().Get<ParentPool>()->MobTriggerPool->Self().Get<MobTrigger>()->Particles, false);
 }
 
+void validateMathod::OnValidate() {
+    if (!std::exchange(changeCharacter, false)) return;
+    Parent = Self().Parent();
+    Parent2 = Parent->Parent();
+    Self().Get<ParentPool>()->MobTriggerPool = Parent2->Get<MobInteractable>();
+}
+
 }  // namespace game

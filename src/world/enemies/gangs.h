@@ -49,6 +49,15 @@ private:
     void OnSwitchOn() override { MobTriggerPool = Self().Parent()->Parent()->Get<MobInteractable>(); }
 };
 
+/// An aid for whoever lays out a gang: links its object to the gang two levels up when asked.
+class validateMathod : public Component {
+public:
+    bool changeCharacter = false;
+    Ref<Object> Parent, Parent2;
+
+    void OnValidate();
+};
+
 /// Turns a gangster hostile when the player bumps or hurts him.
 class AggressiveHitDetector : public Component {
 public:
