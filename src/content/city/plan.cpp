@@ -68,7 +68,9 @@ private:
         constexpr float kLane = 39.7f, kParking = 36.4f, kWalk = 32.5f, kKerbside = 34.2f;
         const bool leafy = block.district != District::Harbour && block.district != District::Industry;
         for (int side = 0; side < 4; ++side) {
-            for (float x : {-22.f, -7.f, 8.f, 23.f, kLane - 0.3f}) block.lane.push_back(At(x, kLane, 90, side));
+            for (float x : {-22.f, -7.f, 8.f, 23.f}) block.lane.push_back(At(x, kLane, 90, side));
+            // A car that starts on the corner has turned already, or it would swing into the other lane.
+            block.lane.push_back(At(kLane - 0.3f, kLane, 180, side));
             for (float x : {-19.5f, -6.5f, 6.5f, 19.5f}) block.pavement.push_back(At(x, kWalk, 90, side));
             block.pavement.push_back(At(kWalk, kWalk, 135, side));
 

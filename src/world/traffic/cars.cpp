@@ -48,6 +48,8 @@ void CarArtificialIntelligence::Notice(Collider& other, bool present) {
     if (!HasTag(tags::CarAI)) return;
     if (other.HasTag(tags::Enemy)) SetDetected(present);
     if (!other.HasTag(tags::TrafficCar) || other.Self().ChildCount() < 2) return;
+    // Two cars that stand back to back would hold each other for ever.
+    if (Dot(other.Self().Forward(), Self().Forward()) < -0.2f) return;
     if (auto radar = other.Self().Child(1).Get<CarArtificialIntelligence>()) radar->SetDetected(present && !IsWrecked);
     if (present && IsWrecked) SetEnabled(false);
 }
