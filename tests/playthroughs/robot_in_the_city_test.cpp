@@ -1,6 +1,7 @@
 #include "content/city/plan.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "player/camera/aim_lock.h"
 #include "player/robot/robot_controller.h"
 #include "player/robot/stamina.h"
 #include "support/playthrough.h"
@@ -81,9 +82,9 @@ TEST_F(RobotInTheCity, WalksSprintsFliesRopesClimbsAndGoesHomeByTouch) {
         [&] {
             Object& camera = Camera::Current()->Self();
             float turn = DeltaAngle(camera.Yaw(), YawOf(roof.position - Position()));
-            float tilt = DeltaAngle(-12, EulerAngles(camera.Rotation()).x);
+            float tilt = DeltaAngle(-22, EulerAngles(camera.Rotation()).x);
             player.Hold("Look", glm::clamp(Vec2(turn, tilt) / 150.f, -0.3f, 0.3f));
-            return Length(Vec2(turn, tilt)) < 3 && player.CanTap("Rope");
+            return Length(Vec2(turn, tilt)) < 3 && !AimLockController::LockedTarget() && player.CanTap("Rope");
         },
         15);
     player.Release("Look");
