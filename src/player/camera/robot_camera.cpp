@@ -33,7 +33,7 @@ void RobotCameraController::TakeAnglesOf(const Object& object) {
 }
 
 void RobotCameraController::ZizirResetCamera() {
-    if (isInit) TakeAnglesOf(currentTarget->Root());
+    if (isInit) TakeAnglesOf(currentTarget->GetInParents<Body>()->Self());
 }
 
 void RobotCameraController::SetMainTarget(Object& newTarget) {
@@ -94,7 +94,7 @@ void RobotCameraController::RotateCamera(float x, float y, float horizontal, flo
     smoothY = SmoothDamp(smoothY, y, smoothYVelocity, turnSmooth, step);
     mouseY = ClampAngle(mouseY - smoothY * yMouseSensitivity, yMinLimit, yMaxLimit);
     mouseX = ClampAngle(mouseX + smoothX * xMouseSensitivity, -360, 360);
-    if (lockCamera) TakeAnglesOf(currentTarget->Root());
+    if (lockCamera) TakeAnglesOf(currentTarget->GetInParents<Body>()->Self());
 
     distance = Lerp(distance, defaultDistance, cameraValues.adaptSpeed * step);
     cullingDistance = Lerp(cullingDistance, distance, step);
