@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/storage/prefs.h"
 #include "menus/main_menu.h"
+#include "missions/waves/wave_mode.h"
 #include "services/ads/ads_manager_wrapper.h"
 
 namespace game {
@@ -177,6 +178,7 @@ void GlobalTimer::RevivePlayerNow() {
     RevivePlayerPanal->SetActive(false);
     prefs::SetInt("RevivedPlayer", 1);
     int revivals = AddToPref("PlayerRevived");
+    EnableItemsAfterCutScene::Instance->DestroyObjects();
     SendEvent("RevivePlayer" + std::to_string(revivals));
 }
 

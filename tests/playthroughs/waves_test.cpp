@@ -1,6 +1,6 @@
+#include "content/models/skins.h"
 #include "engine/render/mesh_view.h"
 #include "engine/storage/prefs.h"
-#include "content/models/skins.h"
 #include "kits/brawler/fighter.h"
 #include "missions/waves/wave_mode.h"
 #include "support/playthrough.h"
@@ -23,11 +23,13 @@ struct Waves : Playthrough {
         return *driver;
     }
     void AwaitScene(int scene) {
-        driver->Await(fmt::format("scene {}", scene), [&] { return CurrentSceneIndex() == scene; }, 40);
+        driver->Await(
+            fmt::format("scene {}", scene), [&] { return CurrentSceneIndex() == scene; }, 40);
     }
     static int Group() {
         auto& groups = EnableItemsAfterCutScene::Instance->EnemiesToEnable;
-        return static_cast<int>(std::ranges::find_if(groups, [](auto& group) { return group->IsOn(); }) - groups.begin());
+        return static_cast<int>(std::ranges::find_if(groups, [](auto& group) { return group->IsOn(); }) -
+                                groups.begin());
     }
 };
 
@@ -41,8 +43,9 @@ TEST_F(Waves, AllFiveLevelsAreWonInARowAndLeadBackToTheCity) {
         play.Wait(1.5f);
         auto events = play.TakeEventNames();
         std::erase_if(events, [](auto& name) { return !name.starts_with("SM_"); });
-        EXPECT_THAT(events, ElementsAre("SM_Start", "SM_1Wave_Start", "SM_1Wave_End", "SM_2Wave_Start", "SM_2Wave_End", "SM_3Wave_Start",
-                                        "SM_3Wave_End", "SM_4Wave_Start", "SM_4Wave_End", "SM_Boss_Died", "SM_Complete_Popup"));
+        EXPECT_THAT(events, ElementsAre("SM_Start", "SM_1Wave_Start", "SM_1Wave_End", "SM_2Wave_Start", "SM_2Wave_End",
+                                        "SM_3Wave_Start", "SM_3Wave_End", "SM_4Wave_Start", "SM_4Wave_End",
+                                        "SM_Boss_Died", "SM_Complete_Popup"));
         EXPECT_EQ(prefs::GetInt("CurrentSMLevel"), level + 1);
         play.Tap("GlobalTimer.LoadGamePlayWithTime(0)");
         AwaitScene(2);
@@ -83,7 +86,8 @@ TEST_F(Waves, CountdownEndsInACallThatBringsTheChosenRobot) {
     play.TapWhenUsable("GlobalTimer.LoadSecretMode");
     play.TapWhenUsable("CutscenePlayer.Stop", 40);
     EXPECT_EQ(Group(), 4);
-    EXPECT_EQ(play.Player()->GetInChildren<MeshView>()->material->GetTexture(), content::SkinTexture(content::SkinSet::Robot, 2));
+    EXPECT_EQ(play.Player()->GetInChildren<MeshView>()->material->GetTexture(),
+              content::SkinTexture(content::SkinSet::Robot, 2));
     playtest::PlayWaves(play);
     play.Tap("GlobalTimer.LoadMainGamePlay");
     AwaitScene(kCity);
@@ -91,7 +95,9 @@ TEST_F(Waves, CountdownEndsInACallThatBringsTheChosenRobot) {
 
 TEST_F(Waves, PauseStopsTheFightAndLeadsHome) {
     Driver& play = StartLevel(1);
-    for (auto* tap : {"SecretModeInterface.PauseSecretMode", "GlobalTimer.ResumeGame", "SecretModeInterface.PauseSecretMode"}) play.TapWhenUsable(tap);
+    for (auto* tap :
+         {"SecretModeInterface.PauseSecretMode", "GlobalTimer.ResumeGame", "SecretModeInterface.PauseSecretMode"})
+        play.TapWhenUsable(tap);
     play.Wait(120);
     play.Tap("GlobalTimer.Home");
     AwaitScene(kMenu);

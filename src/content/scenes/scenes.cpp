@@ -2,6 +2,7 @@
 
 #include "content/scenes/gameplay.h"
 #include "content/scenes/startup.h"
+#include "content/waves/waves.h"
 #include "core/collision_layers.h"
 
 namespace content {
@@ -13,6 +14,7 @@ void RegisterScenes() {
     RegisterScene(2, "Loading", BuildLoadingScene);
     RegisterScene(4, "MainMenu", BuildMainMenuScene);
     RegisterScene(6, "GamePlayMain", BuildGameplayScene);
+    RegisterScene(7, "SecretMode", BuildWaveScene);
 }
 
 }  // namespace content

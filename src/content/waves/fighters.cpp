@@ -16,14 +16,19 @@ using namespace kits::brawler;
 namespace {
 
 // The enemies' blows are slow, so that the player sees them coming.
-const std::vector<Attack> kPunches{{"Jab", 0.3f, 9, 1.9f}, {"Cross", 0.3f, 9, 1.9f}, {"Hook", 0.38f, 13, 2}, {"Uppercut", 0.5f, 20, 2, 70, true}},
+const std::vector<Attack> kPunches{
+    {"Jab", 0.3f, 9, 1.9f}, {"Cross", 0.3f, 9, 1.9f}, {"Hook", 0.38f, 13, 2}, {"Uppercut", 0.5f, 20, 2, 70, true}},
     kKicks{{"Kick", 0.45f, 14, 2.3f}, {"LeftKick", 0.45f, 14, 2.3f}, {"SpinKick", 0.65f, 22, 2.6f, 180, true}},
-    kEnemyBlows{{"SlowPunch", 0.9f, 9, 1.9f, 45}, {"SlowHook", 0.95f, 11, 1.9f, 45}, {"SlowKick", 1.1f, 14, 2.1f, 45, true}},
-    kBossBlows{{"SlowHook", 0.95f, 16, 2.7f, 60}, {"SlowKick", 1.1f, 18, 2.9f, 60, true}, {"Smash", 1.5f, 26, 3.4f, 180, true}};
+    kEnemyBlows{
+        {"SlowPunch", 0.9f, 9, 1.9f, 45}, {"SlowHook", 0.95f, 11, 1.9f, 45}, {"SlowKick", 1.1f, 14, 2.1f, 45, true}},
+    kBossBlows{{"SlowHook", 0.95f, 16, 2.7f, 60},
+               {"SlowKick", 1.1f, 18, 2.9f, 60, true},
+               {"Smash", 1.5f, 26, 3.4f, 180, true}};
 const Attack kJumpKick{"JumpKick", 0.45f, 22, 2.4f, 80, true};
 
 Clip ClipOf(const std::string& blow) {
-    const std::map<std::string, Clip (*)()> named{{"Cross", clips::Punch}, {"SlowPunch", clips::Punch}, {"Hook", clips::Hook}, {"SlowHook", clips::Hook},
+    const std::map<std::string, Clip (*)()> named{
+        {"Cross", clips::Punch},       {"SlowPunch", clips::Punch},   {"Hook", clips::Hook},  {"SlowHook", clips::Hook},
         {"Uppercut", clips::Uppercut}, {"SpinKick", clips::SpinKick}, {"Smash", clips::Smash}};
     if (blow == "Jab") return clips::Punch().Flipped();
     if (blow == "LeftKick") return clips::Kick().Flipped();
@@ -33,8 +38,10 @@ Clip ClipOf(const std::string& blow) {
 ControllerPtr FighterController(float legLength) {
     return Cached(fmt::format("brawler {}", legLength), [&]() -> ControllerPtr {
         auto controller = std::make_shared<AnimationController>();
-        controller->State("Move").Blend("speed", {{-2.4f, clips::Gait({0, 0, -2.4f}, legLength)}, {0, clips::FightIdle()},
-                                                  {2.4f, clips::Gait(2.4f, legLength)}, {6, clips::Gait(6, legLength)}});
+        controller->State("Move").Blend("speed", {{-2.4f, clips::Gait({0, 0, -2.4f}, legLength)},
+                                                  {0, clips::FightIdle()},
+                                                  {2.4f, clips::Gait(2.4f, legLength)},
+                                                  {6, clips::Gait(6, legLength)}});
         controller->State("Jump", clips::hero::Leap(0.6f));
         controller->State("Hit", clips::Hit(poses::Guard()).Lasting(0.38f));
         controller->State("Down", clips::FallBack().Lasting(0.6f));
@@ -42,7 +49,8 @@ ControllerPtr FighterController(float legLength) {
         controller->State("Cheer", clips::Cheer());
         controller->State("Point", clips::Point()).Then("Move");
         for (auto& blows : {kPunches, kKicks, kEnemyBlows, kBossBlows, {kJumpKick}}) {
-            for (auto& blow : blows) controller->State(blow.state, ClipOf(blow.state).Lasting(blow.seconds)).Then("Move");
+            for (auto& blow : blows)
+                controller->State(blow.state, ClipOf(blow.state).Lasting(blow.seconds)).Then("Move");
         }
         return controller;
     });
@@ -73,7 +81,9 @@ Fighter& AddFighter(Object& object, Color hurtColor) {
         dust.Play();
         shake(0.18f);
     });
-    object.Get<Animator>()->ClipEvent("Footstep").Subscribe(object, [&voice] { voice.PlayOneShot(sounds::Footstep(), 0.3f); });
+    object.Get<Animator>()->ClipEvent("Footstep").Subscribe(object, [&voice] {
+        voice.PlayOneShot(sounds::Footstep(), 0.3f);
+    });
     return fighter;
 }
 
@@ -121,9 +131,10 @@ void MakeEnemy(Object& object, const RobotDesign& design, bool boss, int level) 
     auto& brain = object.Add<FighterAI>();
     brain.attacks = boss ? kBossBlows : kEnemyBlows;
     brain.rest = (boss ? 2.2f : 2.6f) - 0.1f * static_cast<float>(level);
-    AddSound(effects::AddOneOff(object, "Arrival", effects::Aura(Rgb(palette::Magenta))).SetActive(true), sounds::Charge(), 0.25f);
+    AddSound(effects::AddOneOff(object, "Arrival", effects::Aura(Rgb(palette::Magenta))).SetActive(true),
+             sounds::Charge(), 0.25f);
 
-    Object& wreckage = AddWreckage(object, *object.Find("Rig"), boss ? 3 : 1.4f);
+    Object& wreckage = AddWreckage(object, *object.Find("Rig"), 0.6f, boss ? 3 : 1.4f);
     fighter.onDeath.Subscribe(object, [&object, &wreckage] {
         TweenDelay(object, 0.7f, [&] {
             wreckage.SetActive(true);

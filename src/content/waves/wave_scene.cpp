@@ -1,3 +1,4 @@
+#include "content/animations/biped_clips.h"
 #include "content/city/city.h"
 #include "content/effects/effects.h"
 #include "content/models/skins.h"
@@ -30,33 +31,53 @@ std::vector<Gang> Gangs() {
     using Head = RobotDesign::Head;
     using Shoulders = RobotDesign::Shoulders;
     using Back = RobotDesign::Back;
-    auto gang = [](int size, const char* name, const char* bossName, SkinColors colors, Head head, Head bossHead, Shoulders shoulders, Back back, const char* taunt) {
-        return Gang{size, {name, colors, head, Shoulders::Plain, Back::Bare, 0.85f, 2.3f}, {bossName, colors, bossHead, shoulders, back, 1.35f, 3.5f}, taunt};
+    auto gang = [](int size, const char* name, const char* bossName, SkinColors colors, Head head, Head bossHead,
+                   Shoulders shoulders, Back back, const char* taunt) {
+        return Gang{size,
+                    {name, colors, head, Shoulders::Plain, Back::Bare, 0.85f, 2.3f},
+                    {bossName, colors, bossHead, shoulders, back, 1.35f, 3.5f},
+                    taunt};
     };
     return {
-        gang(2, "Scrapper", "King Rivet", {Orange, Brown, Silver, Charcoal, Black, Yellow}, Head::Cyclops, Head::Crown, Shoulders::Wheels, Back::Tanks, "I will melt you down for spoons."),
-        gang(2, "Viper", "Lady Venom", {Green, Charcoal, Lime, Black, Black, Lime}, Head::Hood, Head::Hood, Shoulders::Spiked, Back::Blades, "One scratch is all I need."),
-        gang(4, "Icebreaker", "Old Glacier", {White, Sky, Silver, Slate, Navy, Cyan}, Head::Dome, Head::Horned, Shoulders::Plated, Back::Blades, "Hold still. This will be cold."),
-        gang(4, "Cinder", "The Furnace", {Red, Charcoal, Amber, Black, Black, Orange}, Head::Horned, Head::Cyclops, Shoulders::Spiked, Back::Tanks, "Come closer. Feel the heat."),
-        gang(3, "Shade", "Zozoz Ivarir", {Purple, Charcoal, Gold, Black, Black, Magenta}, Head::Visor, Head::Crown, Shoulders::Spiked, Back::Cape, "So you answered my call."),
+        gang(2, "Scrapper", "King Rivet", {Orange, Brown, Silver, Charcoal, Black, Yellow}, Head::Cyclops, Head::Crown,
+             Shoulders::Wheels, Back::Tanks, "I will melt you down for spoons."),
+        gang(2, "Viper", "Lady Venom", {Green, Charcoal, Lime, Black, Black, Lime}, Head::Hood, Head::Hood,
+             Shoulders::Spiked, Back::Blades, "One scratch is all I need."),
+        gang(4, "Icebreaker", "Old Glacier", {White, Sky, Silver, Slate, Navy, Cyan}, Head::Dome, Head::Horned,
+             Shoulders::Plated, Back::Blades, "Hold still. This will be cold."),
+        gang(4, "Cinder", "The Furnace", {Red, Charcoal, Amber, Black, Black, Orange}, Head::Horned, Head::Cyclops,
+             Shoulders::Spiked, Back::Tanks, "Come closer. Feel the heat."),
+        gang(3, "Shade", "Zozoz Ivarir", {Purple, Charcoal, Gold, Black, Black, Magenta}, Head::Visor, Head::Crown,
+             Shoulders::Spiked, Back::Cape, "So you answered my call."),
     };
 }
 
 Vec3 OnStreet(float along, float across = 0, float height = 0) { return {kStart + along, height, kLaneZ + across}; }
 
 void BuildStreet() {
-    lighting::SetSky(MakeSky("Dusk", {.zenith = Rgb(0x241a5e), .horizon = Rgb(0xb4548f), .cloud = Rgb(0xd98aa8), .starCount = 120,
-                                      .toSun = Normalize({-0.5f, 0.55f, -0.65f}), .sunLight = {0.55f, 0.36f, 0.28f, 1}, .skyLight = {0.5f, 0.48f, 0.72f, 1},
-                                      .groundLight = {0.46f, 0.38f, 0.5f, 1}, .fogStart = 25, .fogEnd = 260, .lampsLit = true}));
+    lighting::SetSky(MakeSky("Dusk", {.zenith = Rgb(0x241a5e),
+                                      .horizon = Rgb(0xb4548f),
+                                      .cloud = Rgb(0xd98aa8),
+                                      .starCount = 120,
+                                      .toSun = Normalize({-0.5f, 0.55f, -0.65f}),
+                                      .sunLight = {0.55f, 0.36f, 0.28f, 1},
+                                      .skyLight = {0.5f, 0.48f, 0.72f, 1},
+                                      .groundLight = {0.46f, 0.38f, 0.5f, 1},
+                                      .fogStart = 25,
+                                      .fogEnd = 260,
+                                      .lampsLit = true}));
     Object& street = city::BuildCity(NewObject("Street"), false);
-    Shape barrel = Cylinder(0.45f, 1.1f, Crimson).At(0, 0.55f, 0) + Cylinder(0.48f, 0.08f, Charcoal).At(0, 0.3f, 0).Repeated(2, {0, 0.5f, 0});
-    Shape barrier = Box({2.6f, 0.9f, 0.6f}, Concrete).Tapered(1, 0.45f).At(0, 0.45f, 0) + Box({2.2f, 0.12f, 0.4f}, content::Glow(Magenta)).At(0, 0.72f, 0);
+    Shape barrel = Cylinder(0.45f, 1.1f, Crimson).At(0, 0.55f, 0) +
+                   Cylinder(0.48f, 0.08f, Charcoal).At(0, 0.3f, 0).Repeated(2, {0, 0.5f, 0});
+    Shape barrier = Box({2.6f, 0.9f, 0.6f}, Concrete).Tapered(1, 0.45f).At(0, 0.45f, 0) +
+                    Box({2.2f, 0.12f, 0.4f}, content::Glow(Magenta)).At(0, 0.72f, 0);
     Shape dressing;
     for (float along = 0; along < kAreas * kAreaLength; along += 14) {
-        dressing += barrel.At(OnStreet(along + 2, kLaneHalf + 1.4f)) + barrier.Repeated(3, {3, 0, 0}).At(OnStreet(along + 6, kLaneHalf + 1.4f));
+        dressing += barrel.At(OnStreet(along + 2, kLaneHalf + 1.4f)) +
+                    barrier.Repeated(3, {3, 0, 0}).At(OnStreet(along + 6, kLaneHalf + 1.4f));
         effects::Add(street, "Fire", effects::Fire(0.8f), OnStreet(along + 2, kLaneHalf + 1.4f, 1.1f));
     }
-    AddShape(street, "Dressing", dressing + barrier.Turned(0, 90).Repeated(4, {0, 0, 2.8f}).At(OnStreet(-1.4f, -4.2f)));
+    AddShape(street, "Dressing", dressing + barrier.Turned(0, 90).Repeated(4, {0, 0, 2.7f}).At(OnStreet(-1.8f, -4)));
 }
 
 BoxCollider& AddGate(Object& parent, float along) {
@@ -64,7 +85,10 @@ BoxCollider& AddGate(Object& parent, float along) {
     auto bars = Cached("wave gate", [] {
         Shape post = Box({0.4f, 3.2f, 0.4f}, Gunmetal, 0.06f).At(0, 1.6f, 0);
         return (post.At(0, 0, -kLaneHalf - 0.5f).Repeated(2, {0, 0, 2 * kLaneHalf + 1}) +
-                Box({0.08f, 0.08f, 2 * kLaneHalf + 1}, content::Glow(Magenta)).At(0, 0.5f, 0).Repeated(4, {0, 0.75f, 0})).ToMesh();
+                Box({0.08f, 0.08f, 2 * kLaneHalf + 1}, content::Glow(Magenta))
+                    .At(0, 0.5f, 0)
+                    .Repeated(4, {0, 0.75f, 0}))
+            .ToMesh();
     });
     gate.Add<Gate>().barrier = AddMesh(gate, "Barrier", bars);
     return gate.Add<BoxCollider>(Vec3(1, 12, 2 * kLaneHalf), Vec3(0, 5, 0));
@@ -95,12 +119,14 @@ Object& BuildGang(const Gang& gang, const BossShow& show) {
     auto& skin = group.Add<ChangeSkin>();
     skin.CurrentLevel = 4;
     skin.EnemyBodyMeterial = skin.EnemyHeadMeterial = RobotMaterial(gang.fighter.name, gang.fighter.colors);
-    skin.DefaultEnemyBodyTexture = skin.DefaultEnemyHeadTexture = Skin("Plain " + gang.fighter.name, gang.fighter.colors);
+    skin.DefaultEnemyBodyTexture = skin.DefaultEnemyHeadTexture =
+        Skin("Plain " + gang.fighter.name, gang.fighter.colors);
     skin.EnemyBodyTexture = skin.EnemyHeadTexture = Skin("Champion", {Gold, Black, White, Charcoal, Black, Red});
 
     for (int area = 0; area < kAreas; ++area) {
         float start = kAreaLength * static_cast<float>(area);
-        EnemyWave& wave = system.EnemyWaves.emplace_back(EnemyWave{fmt::format("Wave {}", area + 1), AddGate(group, start + kAreaLength)});
+        EnemyWave& wave = system.EnemyWaves.emplace_back(
+            EnemyWave{fmt::format("Wave {}", area + 1), AddGate(group, start + kAreaLength)});
         bool last = area == kAreas - 1;
         for (int i = 0; i < (last ? gang.size / 2 + 1 : gang.size); ++i) {
             bool boss = last && i == 0;
@@ -127,7 +153,9 @@ CutscenePlayer& BuildIntro() {
     Object &camera = quests::AddSceneCamera(root, 20), &hero = root.AddChild("Hero");
     AddHeroModel(hero);
     Object& turret = root.AddChild("Turret", {26, 1.4f, 3}).LookAt(OnStreet(0, 2.5f, 3.5f));
-    AddShape(turret, "Gun", Box({1, 0.9f, 1.4f}, Purple, 0.1f) + Cylinder(0.2f, 1.4f, Gunmetal).Turned(90).At(0, 0, 1.2f) + Cone(0.8f, 1.2f, Charcoal).At(0, -0.8f, 0));
+    AddShape(turret, "Gun",
+             Box({1, 0.9f, 1.4f}, Purple, 0.1f) + Cylinder(0.2f, 1.4f, Gunmetal).Turned(90).At(0, 0, 1.2f) +
+                 Cone(0.8f, 1.2f, Charcoal).At(0, -0.8f, 0));
     auto& gun = turret.Add<CutsceneProjectileFiring>();
     gun.fireDelay = 0.6f;
     gun.projectileToSpawn = [](Object& shot) {
@@ -149,7 +177,8 @@ CutscenePlayer& BuildIntro() {
     const char* words = "No guns and no tricks, tin hero. Fight your way down my road, if you can.";
     AddLetterbox(screen).text = words;
     Heading(screen, "Zozoz Ivarir", TopStrip(10, 80), 58, Rgb(0xC58BFF));
-    TextButton(screen, "Skip <icon=skip-next>", BottomRight(30, 36, 280, 100), ACTION(player, CutscenePlayer, Stop), Tone::Plain, "Return");
+    TextButton(screen, "Skip <icon=skip-next>", BottomRight(30, 36, 280, 100), ACTION(player, CutscenePlayer, Stop),
+               Tone::Plain, "Return");
     AddLoop(root, music::Waves(), 0.2f);
     Animator& actor = *hero.Get<Animator>();
     player.Sound(root.Add<AudioSource>(), 0.8f, Line(words, voices::Villain))
@@ -169,19 +198,41 @@ Object& BuildInterface() {
     manager.fader = Picture(Screen(root, "Fader", order::Tutorial), {}, Fill(), colors::Ink);
 
     auto& bars = hud.Add<HealthBars>();
-    Picture(Panel(hud, "Face", TopLeft(24, 24, 130, 130)), Portrait("wave hero " + prefs::GetString("CurrentRobot"), [](Object& model) { AddHero(model, HeroMaterial()); }, {.focus = 0.35f}), Fill(6));
+    Picture(Panel(hud, "Face", TopLeft(24, 24, 130, 130)),
+            Portrait("wave hero " + prefs::GetString("CurrentRobot"),
+                     [](Object& model) { AddHero(model, HeroMaterial()); }, {.focus = 0.35f}),
+            Fill(6));
     bars.player = Bar(hud, TopLeft(170, 40, 520, 46), colors::Good);
-    Heading(hud, fmt::format("Level {}", std::clamp(prefs::GetInt("CurrentSMLevel"), 0, 98) + 1), TopLeft(174, 94, 300, 48), 34, colors::Text, kAlignLeft);
+    Heading(hud, fmt::format("Level {}", std::clamp(prefs::GetInt("CurrentSMLevel"), 0, 98) + 1),
+            TopLeft(174, 94, 300, 48), 34, colors::Text, kAlignLeft);
     bars.enemyPlate = Group(hud, "Enemy", TopRight(150, 40, 520, 102));
     bars.enemy = Bar(bars.enemyPlate, TopStrip(0, 46), colors::Bad);
     bars.enemyName = Heading(bars.enemyPlate, "", BottomStrip(0, 48), 34, colors::Text, kAlignRight);
     IconButton(hud, "pause", TopRight(24, 24, 96, 96), ACTION(manager, SecretModeInterface, PauseSecretMode), "Escape");
 
     Stick(hud);
-    PlayButton(hud, "Punch", {"boxing-glove", "Punch", "J"}, BottomRight(270, 60, 180, 180));
-    PlayButton(hud, "Kick", {"walk", "Kick", "K"}, BottomRight(60, 130, 180, 180));
+    auto striking = [](const char* name, const Pose& pose) {
+        return Portrait(name,
+                        [pose](Object& model) {
+                            AddHero(model, HeroMaterial());
+                            for (auto& joint : pose.joints) model.Find(joint.joint)->Rotate(joint.angles);
+                        },
+                        {.yaw = 90, .pitch = 0});
+    };
+    PlayButton(hud, "Punch",
+               {.label = "Punch",
+                .key = "J",
+                .picture = striking("Punching", poses::Guard() | poses::RightArm({-90, 0, 0}, 0))},
+               BottomRight(270, 60, 180, 180));
+    PlayButton(hud, "Kick",
+               {.label = "Kick",
+                .key = "K",
+                .picture = striking("Kicking", poses::Guard() | Pose{{"ThighR", {-100, 0, 0}}, {"ShinR"}})},
+               BottomRight(60, 130, 180, 180));
     PlayButton(hud, "Jump", {"arrow-up-bold", "Jump", "Space"}, BottomRight(240, 280, 140, 140));
-    Object& hand = Pulse(Heading(hud, "GO <icon=hand-pointing-right>", Right(60, 130, 420, 170), 130, colors::Accent), 0.12f).SetActive(false);
+    Object& hand =
+        Pulse(Heading(hud, "GO <icon=hand-pointing-right>", Right(60, 130, 420, 170), 130, colors::Accent), 0.12f)
+            .SetActive(false);
     AddSound(hand, sounds::Pickup(), 0.6f);
     root.Add<HandPointer>().hand = hand;
     return root;
@@ -193,7 +244,8 @@ void BuildWaveScene() {
     auto& skins = NewObject("Skins").Add<SecretModePlayerUpdater>();
     skins.RobotBodyMaterial = skins.RobotHeadMaterial = HeroMaterial();
     for (int i = 0; i < std::ssize(SkinsOf(SkinSet::Robot)); ++i) {
-        skins.robotUpdaters.push_back({fmt::format("Robot{}", i + 1), SkinTexture(SkinSet::Robot, i), SkinTexture(SkinSet::Robot, i)});
+        skins.robotUpdaters.push_back(
+            {fmt::format("Robot{}", i + 1), SkinTexture(SkinSet::Robot, i), SkinTexture(SkinSet::Robot, i)});
     }
     auto& controller = NewObject("Controller").Add<EnableItemsAfterCutScene>();
     BuildStreet();
@@ -212,7 +264,9 @@ void BuildWaveScene() {
     level.audioplayer->Self().Add<AudioSource>().volume = 0.45f;
     level.GameCamera = NewObject("Camera").SetActive(false);
     auto& camera = level.GameCamera->Add<Camera>();
-    camera.fieldOfView = 48;
+    camera.fieldOfView = 52;
+    // The trees of the promenade stand right beside it.
+    camera.nearClip = 5;
     camera.farClip = 260;
     camera.layers = layers::World;
     level.GameCamera->Add<SlowMotion>();
@@ -220,6 +274,7 @@ void BuildWaveScene() {
     follow.targets = {player};
     follow.leftEnd = kStart;
     follow.halfView = 5;
+    follow.offset = {0, 5.2f, -10.5f};
     controller._LevelInit = level;
     controller.EnableStartItems = {level.Self(), player};
 

@@ -9,7 +9,7 @@ void BuildWaveScene();
 
 namespace waves {
 
-inline constexpr float kStart = -64, kAreaLength = 28, kLaneZ = -294, kLaneHalf = 4.5f;
+inline constexpr float kStart = -64, kAreaLength = 28, kLaneZ = -293, kLaneHalf = 4;
 inline constexpr int kAreas = 4;
 
 /// The hero in the mode's own material, with an animator that has every fighter's states.

@@ -96,8 +96,9 @@ void Fighter::Advance() {
     age += timing::Delta();
     if (blowDue >= 0 && age >= blowDue) LandBlow();
     if (state == State::Down && age > kDownTime) return Enter(State::GettingUp, "GetUp");
-    bool over = (state == State::Attacking && age > attack.seconds) || (state == State::Staggered && age > kStaggerTime) ||
-                (state == State::GettingUp && age > kGetUpTime) || (state == State::Jumping && rise <= 0 && Self().Position().y <= 0);
+    bool over = (state == State::Attacking && age > attack.seconds) ||
+                (state == State::Staggered && age > kStaggerTime) || (state == State::GettingUp && age > kGetUpTime) ||
+                (state == State::Jumping && rise <= 0 && Self().Position().y <= 0);
     if (over) Enter(State::Free, "Move", 0.12f);
 }
 
@@ -111,12 +112,14 @@ void Fighter::Move() {
     for (Fighter* other : All()) {
         Vec3 gap = Between(*other, *this);
         float overlap = radius + other->radius - Length(gap);
-        if (other != this && overlap > 0 && state < State::Down && other->state < State::Down) position += Normalize(gap) * overlap * Clamp01(8 * delta);
+        if (other != this && overlap > 0 && state < State::Down && other->state < State::Down)
+            position += Normalize(gap) * overlap * Clamp01(8 * delta);
     }
     if (auto camera = FollowCamera::Instance) position = camera->KeptInArea(position);
     Self().SetPose(position, RotateTowards(Self().Rotation(), facing, 1100 * delta));
     // Backing away plays the walk in reverse.
-    Self().Get<Animator>()->SetFloat("speed", Length(walk) * (Dot(walk, facing * kForward) < -0.1f ? -1 : 1), 0.06f, delta);
+    Self().Get<Animator>()->SetFloat("speed", Length(walk) * (Dot(walk, facing * kForward) < -0.1f ? -1 : 1), 0.06f,
+                                     delta);
     wish = {};
 }
 
@@ -162,10 +165,12 @@ void FighterAI::SetTactics(int maxAttackers) {
         if (member->Opponent()) gang.push_back(member);
     }
     for (size_t i = 0; i < gang.size(); ++i) {
-        gang[i]->ringPlace = Euler(0, 90 + 360.f * static_cast<float>(i) / static_cast<float>(gang.size()), 0) * kForward * kRingRadius;
+        gang[i]->ringPlace =
+            Euler(0, 90 + 360.f * static_cast<float>(i) / static_cast<float>(gang.size()), 0) * kForward * kRingRadius;
     }
     std::ranges::stable_sort(gang, {}, &FighterAI::readyAt);
-    for (int place = 0; FighterAI* member : gang) member->hasTurn = place++ < maxAttackers && timing::Now() >= member->readyAt;
+    for (int place = 0; FighterAI * member : gang)
+        member->hasTurn = place++ < maxAttackers && timing::Now() >= member->readyAt;
 }
 
 void FighterAI::OnFrame() {
@@ -176,7 +181,8 @@ void FighterAI::OnFrame() {
     fighter.Face(toOpponent);
     if (!hasTurn || opponent->Doing() >= Fighter::State::Down) {
         Vec3 toPlace = toOpponent + ringPlace;
-        if (auto camera = FollowCamera::Instance) toPlace = camera->KeptInArea(Self().Position() + toPlace) - Self().Position();
+        if (auto camera = FollowCamera::Instance)
+            toPlace = camera->KeptInArea(Self().Position() + toPlace) - Self().Position();
         if (Length(toPlace) > 0.6f) fighter.Walk(Normalize(toPlace) * 0.6f);
     } else if (Length(toOpponent) > attacks.front().reach) {
         fighter.Walk(toOpponent);

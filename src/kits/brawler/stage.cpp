@@ -8,7 +8,8 @@ namespace kits::brawler {
 Vec3 FollowCamera::KeptInArea(Vec3 position) const {
     if (!area) return position;
     Vec3 gate = area->Self().Position(), half = area->Size() / 2.f;
-    return {Clamp(position.x, leftEnd, gate.x - half.x - 0.8f), position.y, Clamp(position.z, gate.z - half.z, gate.z + half.z)};
+    return {Clamp(position.x, leftEnd, gate.x - half.x - 0.8f), position.y,
+            Clamp(position.z, gate.z - half.z, gate.z + half.z)};
 }
 
 void FollowCamera::OnLateFrame() {

@@ -28,8 +28,8 @@ public:
     ObjectList targets;
     Ref<BoxCollider> area;
     Vec3 offset{0, 5.5f, -12};
-    float leftEnd = 0;        ///< x of the start of the street
-    float halfView = 7;       ///< how near the camera comes to either end
+    float leftEnd = 0;   ///< x of the start of the street
+    float halfView = 7;  ///< how near the camera comes to either end
     float smoothTime = 0.25f;
 
     Vec3 KeptInArea(Vec3 position) const;
@@ -126,7 +126,8 @@ public:
 class LevelSetup : public Component {
 public:
     std::string LevelMusic, showMenuAtStart;
-    bool playMusic = true, createInputManager = true, createUI = true, createAudioPlayer = true, createGameCamera = true;
+    bool playMusic = true, createInputManager = true, createUI = true, createAudioPlayer = true,
+         createGameCamera = true;
     Ref<MusicPlayer> audioplayer;
     Ref<Object> InputManager, UI, GameCamera;
 

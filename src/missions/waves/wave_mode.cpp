@@ -17,7 +17,8 @@ namespace {
 int ChooseGroup() {
     constexpr int kDefaultGroup = 4;
     auto& rules = Config().secretMode_Data;
-    if (rules.SMOldImplementation == 1 || std::exchange(GlobalTimer::Instance->callComingFromGameplay, false)) return kDefaultGroup;
+    if (rules.SMOldImplementation == 1 || std::exchange(GlobalTimer::Instance->callComingFromGameplay, false))
+        return kDefaultGroup;
     int level = prefs::GetInt("CurrentSMLevel");
     int size = level >= 0 && level < std::ssize(rules.SecretModeLevelEnemies) ? rules.SecretModeLevelEnemies[level] : 0;
     if (size != 2 && size != 4) return kDefaultGroup;
@@ -55,7 +56,8 @@ void EnableItemsAfterCutScene::OnSwitchOn() {
 }
 
 void EnableItemsAfterCutScene::OnSwitchOff() {
-    for (auto* event : {&IntroCutscene->stopped, &BossCutscene->stopped, &BossCutscene->played}) event->Unsubscribe(*this);
+    for (auto* event : {&IntroCutscene->stopped, &BossCutscene->stopped, &BossCutscene->played})
+        event->Unsubscribe(*this);
 }
 
 void EnableItemsAfterCutScene::OnStart() {
@@ -230,7 +232,8 @@ void SecretModePlayerUpdater::OnSwitchOn() {
 }
 
 void UnlockedSMPanal::ShowNotice(bool shown) {
-    if (prefs::GetInt("isSecretModeUnlocked") == 1 && GlobalTimer::Instance) GlobalTimer::Instance->SMunlockedMethod(shown);
+    if (prefs::GetInt("isSecretModeUnlocked") == 1 && GlobalTimer::Instance)
+        GlobalTimer::Instance->SMunlockedMethod(shown);
 }
 
 Routine CutsceneProjectileFiring::KeepFiring() {
