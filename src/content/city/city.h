@@ -12,6 +12,7 @@ namespace content::city {
 Object& BuildCity(Object& parent, bool navigation = true);
 
 MaterialPtr DaySky();
+MaterialPtr DuskSky();
 MaterialPtr NightSky();
 
 /// The flat picture of the maps, north up; it reaches kMapHalf from the origin.

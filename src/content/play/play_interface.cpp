@@ -5,6 +5,7 @@
 #include "content/sounds/sounds.h"
 #include "core/global_timer.h"
 #include "core/utility/scene_helpers.h"
+#include "engine/render/camera.h"
 #include "menus/rate_us.h"
 
 namespace content {
@@ -127,6 +128,15 @@ void BuildPlayInterface(GameplayScene& scene) {
     BuildCoinBoxes(game, dialogs);
     TieBadgeToStatusBar(scene);
     BuildEffects(scene);
+}
+
+Object& AddSceneCamera(Object& parent, int priority, Vec3 position, Vec3 target) {
+    Object& object = parent.AddChild("Camera", position, LookRotation(target - position));
+    auto& camera = object.Add<Camera>();
+    camera.priority = priority;
+    camera.fieldOfView = 48;
+    camera.layers = layers::World;
+    return object;
 }
 
 ui::Text& AddLetterbox(Object& screen) {

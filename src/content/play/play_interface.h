@@ -13,6 +13,8 @@ void BuildRewardPanels(GameplayScene& scene);
 /// The start popup and the camera tour of the city's stations.
 void BuildFirstPlayTour(GameplayScene& scene);
 
+/// A camera that takes over from the player's while its object is on.
+Object& AddSceneCamera(Object& parent, int priority, Vec3 position = {}, Vec3 target = kForward);
 /// Black bars above and below; returns the text in the lower one.
 ui::Text& AddLetterbox(Object& screen);
 /// The hero, from the waist up.

@@ -7,7 +7,6 @@
 #include "content/sounds/sounds.h"
 #include "engine/animation/controller.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "engine/sequencer/cutscene.h"
 #include "kits/map/indicators.h"
 #include "missions/quests/quest_places.h"
@@ -193,15 +192,6 @@ Shape ItemShape(const std::string& look) {
 }
 
 }  // namespace
-
-Object& AddSceneCamera(Object& parent, int priority, Vec3 position, Vec3 target) {
-    Object& object = parent.AddChild("Camera", position, LookRotation(target - position));
-    auto& camera = object.Add<Camera>();
-    camera.priority = priority;
-    camera.fieldOfView = 48;
-    camera.layers = layers::World;
-    return object;
-}
 
 Template Collectible(const std::string& look) {
     return [look](Object& item) {

@@ -44,8 +44,6 @@ void BuildMapQuestList(GameplayScene& scene);
 Template Collectible(const std::string& look);
 /// The agent's briefing, which lasts as long as its lines.
 Template Briefing(GameManager& game);
-/// A camera that takes over from the player's while its object is on.
-Object& AddSceneCamera(Object& parent, int priority, Vec3 position = {}, Vec3 target = kForward);
 
 }  // namespace quests
 }  // namespace content

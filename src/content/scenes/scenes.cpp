@@ -2,6 +2,7 @@
 
 #include "content/scenes/gameplay.h"
 #include "content/scenes/startup.h"
+#include "content/story/story.h"
 #include "content/waves/waves.h"
 #include "core/collision_layers.h"
 
@@ -12,6 +13,7 @@ void RegisterScenes() {
     RegisterScene(0, "Boot", BuildBootScene);
     RegisterScene(1, "Consent", BuildConsentScene);
     RegisterScene(2, "Loading", BuildLoadingScene);
+    RegisterScene(3, "Story", BuildStoryScene);
     RegisterScene(4, "MainMenu", BuildMainMenuScene);
     RegisterScene(6, "GamePlayMain", BuildGameplayScene);
     RegisterScene(7, "SecretMode", BuildWaveScene);

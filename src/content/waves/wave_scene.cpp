@@ -2,7 +2,7 @@
 #include "content/city/city.h"
 #include "content/effects/effects.h"
 #include "content/models/skins.h"
-#include "content/quests/quests.h"
+#include "content/play/play_interface.h"
 #include "content/sounds/sounds.h"
 #include "content/waves/waves.h"
 #include "engine/render/camera.h"
@@ -55,17 +55,7 @@ std::vector<Gang> Gangs() {
 Vec3 OnStreet(float along, float across = 0, float height = 0) { return {kStart + along, height, kLaneZ + across}; }
 
 void BuildStreet() {
-    lighting::SetSky(MakeSky("Dusk", {.zenith = Rgb(0x241a5e),
-                                      .horizon = Rgb(0xb4548f),
-                                      .cloud = Rgb(0xd98aa8),
-                                      .starCount = 120,
-                                      .toSun = Normalize({-0.5f, 0.55f, -0.65f}),
-                                      .sunLight = {0.55f, 0.36f, 0.28f, 1},
-                                      .skyLight = {0.5f, 0.48f, 0.72f, 1},
-                                      .groundLight = {0.46f, 0.38f, 0.5f, 1},
-                                      .fogStart = 25,
-                                      .fogEnd = 260,
-                                      .lampsLit = true}));
+    lighting::SetSky(city::DuskSky());
     Object& street = city::BuildCity(NewObject("Street"), false);
     Shape barrel = Cylinder(0.45f, 1.1f, Crimson).At(0, 0.55f, 0) +
                    Cylinder(0.48f, 0.08f, Charcoal).At(0, 0.3f, 0).Repeated(2, {0, 0.5f, 0});
@@ -101,7 +91,7 @@ struct BossShow {
 };
 
 BossShow BuildBossCutscene(Object& root) {
-    Object& camera = quests::AddSceneCamera(root, 20);
+    Object& camera = AddSceneCamera(root, 20);
     Object& screen = Screen(root, "Captions", order::Panels);
     auto& player = root.Add<CutscenePlayer>();
     player.Move(camera, 0, 1.6f, {{1.5f, 0.5f, 4}, {0, 0.8f, 0}}, {{1.5f, 2.2f, 4.6f}, {0, 2.7f, 0}});
@@ -150,7 +140,7 @@ Object& BuildGang(const Gang& gang, const BossShow& show) {
 
 CutscenePlayer& BuildIntro() {
     Object& root = NewObject("Intro", OnStreet(0)).SetActive(false);
-    Object &camera = quests::AddSceneCamera(root, 20), &hero = root.AddChild("Hero");
+    Object &camera = AddSceneCamera(root, 20), &hero = root.AddChild("Hero");
     AddHeroModel(hero);
     Object& turret = root.AddChild("Turret", {26, 1.4f, 3}).LookAt(OnStreet(0, 2.5f, 3.5f));
     AddShape(turret, "Gun",
