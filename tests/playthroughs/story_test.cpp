@@ -12,12 +12,14 @@ constexpr int kStory = 3, kMenu = 4;
 
 struct Story : Playthrough {
     playtest::Driver& Open() {
-        Start().Await("the story", [] { return CurrentSceneIndex() == kStory; }, 40);
+        Start().Await(
+            "the story", [] { return CurrentSceneIndex() == kStory; }, 40);
         audio::TakeStartedClips();
         return *driver;
     }
     std::vector<std::string> EventsUntilTheMenu() {
-        driver->Await("the menu", [] { return CurrentSceneIndex() == kMenu; }, 90);
+        driver->Await(
+            "the menu", [] { return CurrentSceneIndex() == kMenu; }, 90);
         auto events = driver->TakeEventNames();
         std::erase_if(events, [](auto& name) { return !name.starts_with("CutScene") && !name.starts_with("MCS"); });
         EXPECT_EQ(prefs::GetInt("FirstTimeCutScenePlayed"), 1);
@@ -28,7 +30,8 @@ struct Story : Playthrough {
 TEST_F(Story, SpeaksEveryLineAndEndsByItself) {
     Open().Wait(59);
     EXPECT_EQ(std::ranges::count_if(audio::TakeStartedClips(), [](auto& name) { return name.size() > 30; }), 9);
-    EXPECT_THAT(EventsUntilTheMenu(), ElementsAre("CutSceneStart", "MCS_start", "CutSceneTime1", "CutSceneTime2", "CutSceneEnd", "CutSceneTime3", "MCS_complete"));
+    EXPECT_THAT(EventsUntilTheMenu(), ElementsAre("CutSceneStart", "MCS_start", "CutSceneTime1", "CutSceneTime2",
+                                                  "CutSceneTime3", "CutSceneEnd", "MCS_complete"));
 }
 
 TEST_F(Story, SwitchesHideCaptionsAndSilenceItAndSkipLeavesOnce) {

@@ -8,17 +8,19 @@ MaterialPtr DaySky() {
 }
 
 MaterialPtr DuskSky() {
- return Cached("Dusk sky", [] { return MakeSky("Dusk", {.zenith = Rgb(0x241a5e),
-                                      .horizon = Rgb(0xb4548f),
-                                      .cloud = Rgb(0xd98aa8),
-                                      .starCount = 120,
-                                      .toSun = Normalize({-0.5f, 0.55f, -0.65f}),
-                                      .sunLight = {0.55f, 0.36f, 0.28f, 1},
-                                      .skyLight = {0.5f, 0.48f, 0.72f, 1},
-                                      .groundLight = {0.46f, 0.38f, 0.5f, 1},
-                                      .fogStart = 25,
-                                      .fogEnd = 260,
-                                      .lampsLit = true}); });
+    return Cached("Dusk sky", [] {
+        return MakeSky("Dusk", {.zenith = Rgb(0x241a5e),
+                                .horizon = Rgb(0xb4548f),
+                                .cloud = Rgb(0xd98aa8),
+                                .starCount = 120,
+                                .toSun = Normalize({-0.5f, 0.55f, -0.65f}),
+                                .sunLight = {0.55f, 0.36f, 0.28f, 1},
+                                .skyLight = {0.5f, 0.48f, 0.72f, 1},
+                                .groundLight = {0.46f, 0.38f, 0.5f, 1},
+                                .fogStart = 25,
+                                .fogEnd = 260,
+                                .lampsLit = true});
+    });
 }
 
 MaterialPtr NightSky() {

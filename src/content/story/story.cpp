@@ -24,10 +24,17 @@ constexpr float kRunSpeed = 4.5f;
 ControllerPtr ActorController(const char* firstState = "Idle") {
     return Cached(std::string("actor ") + firstState, [&]() -> ControllerPtr {
         const std::map<std::string, ClipPtr> states{
-            {"Idle", clips::Idle(poses::Heroic())}, {"TalkA", clips::Talk()}, {"TalkB", clips::TalkWithBothHands()}, {"TalkC", clips::Phone()},
-            {"AttackPointer", clips::Point()}, {"Attack", clips::Gait(kRunSpeed, kPersonLegLength).With(poses::Carry())},
-            {"Armed", clips::Idle(poses::Stand() | poses::Carry())}, {"Asleep", Clip::Still("Asleep", poses::Crouch() | poses::Trunk({35, 0, 0}, {30, 0, 0}))},
-            {"ONE_HAND", clips::Talk()}, {"BOTH_HANDS", clips::TalkWithBothHands()}, {"WALK", clips::Gait(1.4f, kPersonLegLength)}};
+            {"Idle", clips::Idle(poses::Heroic())},
+            {"TalkA", clips::Talk()},
+            {"TalkB", clips::TalkWithBothHands()},
+            {"TalkC", clips::Phone()},
+            {"AttackPointer", clips::Point()},
+            {"Attack", clips::Gait(kRunSpeed, kPersonLegLength).With(poses::Carry())},
+            {"Armed", clips::Idle(poses::Stand() | poses::Carry())},
+            {"Asleep", Clip::Still("Asleep", poses::Crouch() | poses::Trunk({35, 0, 0}, {30, 0, 0}))},
+            {"ONE_HAND", clips::Talk()},
+            {"BOTH_HANDS", clips::TalkWithBothHands()},
+            {"WALK", clips::Gait(1.4f, kPersonLegLength)}};
         auto controller = std::make_shared<AnimationController>();
         controller->State(firstState);
         for (auto& [name, clip] : states) {
@@ -38,7 +45,9 @@ ControllerPtr ActorController(const char* firstState = "Idle") {
     });
 }
 
-Object& At(Object& parent, const char* name, const city::Spot& spot) { return parent.AddChild(name, spot.position, spot.Rotation()); }
+Object& At(Object& parent, const char* name, const city::Spot& spot) {
+    return parent.AddChild(name, spot.position, spot.Rotation());
+}
 
 /// A camera that is off, and makes its move whenever it is switched on.
 Object& AddShot(Object& set, float seconds, Placement from, Placement to) {
@@ -72,14 +81,19 @@ void BuildFoundry(CutSceneScripter& script, Object& cast, Object& cameras) {
     script.MurderWitchRobot = villain(robots::Witch, {-3.4f, 0, 0}, 130);
     script.CellPhone = AddPhone(*script.EnemyBoss->Self().Find("GripR")).SetActive(false);
     for (float side : {-7.f, 7.f}) {
-        effects::Add(AddShape(set, "Brazier", Cone(0.5f, 1.2f, palette::Charcoal, 6, 0.9f).At(0, 0.6f, 0), {}, {side, 0, -8}), "Fire", effects::Fire(1.4f), {0, 1.2f, 0});
+        effects::Add(
+            AddShape(set, "Brazier", Cone(0.5f, 1.2f, palette::Charcoal, 6, 0.9f).At(0, 0.6f, 0), {}, {side, 0, -8}),
+            "Fire", effects::Fire(1.4f), {0, 1.2f, 0});
     }
 
     const Vec3 boss{0, robots::Warlord.height * 0.72f, -4};
-    script.EnemyCarsCamera = AddShot(shots, 6, {{-14, 1.2f, 10}, {0, 1, 32}}, {{-7, 3, 9}, {0, 1.6f, -2}}).SetActive(true);
+    script.EnemyCarsCamera =
+        AddShot(shots, 6, {{-14, 1.2f, 10}, {0, 1, 32}}, {{-7, 3, 9}, {0, 1.6f, -2}}).SetActive(true);
     script.EnemyBossCamera = AddShot(shots, 7, {{-1.6f, 1.2f, 4}, boss}, {{1, 1.9f, 1.2f}, boss});
-    script.EnemyRobotACam = AddShot(shots, 7, {{-1.4f, 2.2f, -1.6f}, {3.4f, 1.7f, 0}}, {{0.6f, 2, -2.6f}, {3.4f, 1.8f, 0}});
-    script.EnemyRobotBCam = AddShot(shots, 7, {{1.4f, 1.4f, -1.6f}, {-3.4f, 1.7f, 0}}, {{-0.6f, 1.8f, -2.6f}, {-3.4f, 1.8f, 0}});
+    script.EnemyRobotACam =
+        AddShot(shots, 7, {{-1.4f, 2.2f, -1.6f}, {3.4f, 1.7f, 0}}, {{0.6f, 2, -2.6f}, {3.4f, 1.8f, 0}});
+    script.EnemyRobotBCam =
+        AddShot(shots, 7, {{1.4f, 1.4f, -1.6f}, {-3.4f, 1.7f, 0}}, {{-0.6f, 1.8f, -2.6f}, {-3.4f, 1.8f, 0}});
 }
 
 /// The henchman takes the call and sends his gang into the streets.
@@ -93,13 +107,16 @@ void BuildDowntown(CutSceneScripter& script, Object& cast, Object& cameras) {
     for (int i = 0; i < 6; ++i) {
         Vec3 place{(1.5f + 1.3f * static_cast<float>(i / 2)) * (i % 2 ? 1 : -1), 0, -2 - static_cast<float>(i / 2)};
         Object& gangster = set.AddChild("Gangster", place);
-        AddWeapon(*AddPerson(gangster, Person::Gangster, i + 3).Find("GripR"), WeaponModel::Rifle, EnemyWeaponMaterial());
+        AddWeapon(*AddPerson(gangster, Person::Gangster, i + 3).Find("GripR"), WeaponModel::Rifle,
+                  EnemyWeaponMaterial());
         script.Gangsters.push_back(gangster.Add<Animator>(ActorController("Armed")));
         script.Gangsters.back()->appliesRootMotion = true;
         script.ResetterTransforms.push_back(set.AddChild("Start", place));
     }
     using Kind = TalkType::talkType;
-    for (auto [kind, place, yaw] : {std::tuple{Kind::ONE_HAND, Vec3(-6, 0, -12), 90.f}, {Kind::BOTH_HANDS, Vec3(-4.6f, 0, -12), 270.f}, {Kind::WALK, Vec3(7, 0, -14), 270.f}}) {
+    for (auto [kind, place, yaw] : {std::tuple{Kind::ONE_HAND, Vec3(-6, 0, -12), 90.f},
+                                    {Kind::BOTH_HANDS, Vec3(-4.6f, 0, -12), 270.f},
+                                    {Kind::WALK, Vec3(7, 0, -14), 270.f}}) {
         Object& extra = set.AddChild("Extra");
         AddPerson(extra, kind == Kind::BOTH_HANDS ? Person::Man : Person::Woman, static_cast<int>(kind));
         extra.Add<Animator>(ActorController());
@@ -107,7 +124,8 @@ void BuildDowntown(CutSceneScripter& script, Object& cast, Object& cameras) {
         talk.HandType = kind;
         talk.pos = set.AddChild("Mark", place, Euler(0, yaw, 0));
     }
-    script.EnemyHenchmanCamera = AddShot(shots, 7, {{-1.6f, 1.5f, 4.2f}, {0, 1.3f, 0}}, {{0.5f, 1.5f, 2.4f}, {0, 1.4f, 0}});
+    script.EnemyHenchmanCamera =
+        AddShot(shots, 7, {{-1.6f, 1.5f, 4.2f}, {0, 1.3f, 0}}, {{0.5f, 1.5f, 2.4f}, {0, 1.4f, 0}});
     script.EnemyHenchmanCameraB = AddShot(shots, 3, {{-1, 0.6f, 7}, {0, 1.2f, 0}}, {{-0.5f, 3, 14}, {0, 1, 4}});
 }
 
@@ -130,21 +148,22 @@ void BuildAwakening(CutSceneScripter& script, Object& cameras, voiceOverManager&
         .Animate(hero.Add<Animator>(ActorController("Asleep")), 3.8f, "Idle", 1.2f);
     auto& track = player.AddTrack<SubtitleTrack>(subtitle);
     track.AddClip({1, 4, 0.3f, 0.5f}, std::make_unique<SubtitleClip>(words));
-    track.AddClip({5.2f, 3, 0.6f, 0}, std::make_unique<SubtitleClip>("<b>Alloy City needs you.</b>"));
+    track.AddClip({5.2f, 5, 0.6f, 0}, std::make_unique<SubtitleClip>("<b>Alloy City needs you.</b>"));
 }
 
 void AddLines(CutSceneScripter& script) {
     const Voice aurora{Voice::Speaker::Woman, 1.05f, 1.05f, 0.5f}, witch{Voice::Speaker::Woman, 0.85f, 1, 0.8f};
-    for (auto [who, voice, words] : {
-             std::tuple{"Baron Slag", voices::Villain, "Look at it. A whole city of metal, and none of it is mine yet."},
-             {"Aurora Zeta", aurora, "The police run on one network, Baron. Steal the grid key, and they are yours."},
-             {"Baron Slag", voices::Villain, "Then we take the key, the police, and every power cell they own."},
-             {"Murder Witch", witch, "And with that power, I will light the furnace of your iron dragon."},
-             {"Baron Slag", voices::Villain, "Knuckles. It is time. Start with the towers, and leave nothing."},
-             {"Knuckles", voices::Man, "You got it, boss. There is nobody left in this town who can stop us."},
-             {"Knuckles", voices::Man, "You heard him, boys. Take it all!"}}) {
+    for (auto [who, voice, words] :
+         {std::tuple{"Baron Slag", voices::Villain, "Look at it. A whole city of metal, and none of it is mine yet."},
+          {"Aurora Zeta", aurora, "The police run on one network, Baron. Steal the grid key, and they are yours."},
+          {"Baron Slag", voices::Villain, "Then we take the key, the police, and every power cell they own."},
+          {"Murder Witch", witch, "And with that power, I will light the furnace of your iron dragon."},
+          {"Baron Slag", voices::Villain, "Knuckles. It is time. Start with the towers, and leave nothing."},
+          {"Knuckles", voices::Man, "You got it, boss. There is nobody left in this town who can stop us."},
+          {"Knuckles", voices::Man, "You heard him, boys. Take it all!"}}) {
         script.Dialogues.push_back(fmt::format("<color=#FFB821>{}:</color> {}", who, words));
-        script.DialogueClips.push_back(AddSound(script.Self().AddChild("Line").SetActive(false), Line(words, voice)).Self());
+        script.DialogueClips.push_back(
+            AddSound(script.Self().AddChild("Line").SetActive(false), Line(words, voice)).Self());
     }
 }
 
@@ -153,11 +172,15 @@ void AddSwitches(Object& screen, Object& captions, AudioSource& music) {
     switches.Assets = {captions};
     switches.audioS = music;
     switches.camera = screen.Add<AudioListener>();
-    auto button = [&](const char* icon, float x, Action action) { return Ref(IconButton(screen, icon, BottomLeft(x, 38, 96, 96), std::move(action)).Self()); };
+    auto button = [&](const char* icon, float x, Action action) {
+        return Ref(IconButton(screen, icon, BottomLeft(x, 38, 96, 96), std::move(action)).Self());
+    };
     switches.soundOffButton = button("volume-high", 30, ACTION(switches, DisableSoundsAndContant, Audio, false));
     switches.soundOnButton = button("volume-off", 30, ACTION(switches, DisableSoundsAndContant, Audio, true));
-    switches.CaptionOffButton = button("message-text", 146, ACTION(switches, DisableSoundsAndContant, EnableAssets, false));
-    switches.CaptionOnButton = button("message-outline", 146, ACTION(switches, DisableSoundsAndContant, EnableAssets, true));
+    switches.CaptionOffButton =
+        button("message-text", 146, ACTION(switches, DisableSoundsAndContant, EnableAssets, false));
+    switches.CaptionOnButton =
+        button("message-outline", 146, ACTION(switches, DisableSoundsAndContant, EnableAssets, true));
 }
 
 }  // namespace
@@ -173,6 +196,7 @@ void BuildStoryScene() {
     city::BuildCity(NewObject("City"), false);
 
     auto& script = NewObject("Script").Add<CutSceneScripter>();
+    story.CutsceneTime = 61;
     story.CutsceneTimeLine = script.Self();
     story.EnabelModels = NewObject("Cast");
     Object& cameras = NewObject("Cameras");
@@ -182,7 +206,9 @@ void BuildStoryScene() {
     auto caption = [&] { return Ref(Label(captions, "", Fill(), 40)); };
     script.DialogText = caption();
     script.DialogBox = script.DialogText->Self().SetActive(false);
-    story.SkipButton = TextButton(screen, "Skip <icon=skip-next>", BottomRight(30, 36, 280, 100), ACTION(story, LoadAfterVideo, Skip), Tone::Plain, "Return").Self();
+    story.SkipButton = TextButton(screen, "Skip <icon=skip-next>", BottomRight(30, 36, 280, 100),
+                                  ACTION(story, LoadAfterVideo, Skip), Tone::Plain, "Return")
+                           .Self();
     AddSwitches(screen, captions, *narrator.MainAudioSource);
 
     auto& opening = narrator.Self().Add<voiceOver>();

@@ -14,7 +14,8 @@ void TalkType::OnFrame() {
 }
 
 void TalkType::startAnimByName(int type) {
-    constexpr std::array kStates{"ONE_HAND", "BOTH_HANDS", "WALK", "Rifle_ShootOnce", "Rifle_Hit", "idle_short", "Idle", "Talking"};
+    constexpr std::array kStates{"ONE_HAND",  "BOTH_HANDS", "WALK", "Rifle_ShootOnce",
+                                 "Rifle_Hit", "idle_short", "Idle", "Talking"};
     Self().Get<Animator>()->Play(kStates.at(type));
     HandType = static_cast<talkType>(type);
     if (!IsPrePlay) StateCheck(type);

@@ -68,7 +68,9 @@ public:
     Ref<AudioSource> ButtonSound;
 
     void EnableDisableAudio() { AudioImage->sprite = Toggle(*Audio) ? EnableAudioSprite : DisableAudioSprite; }
-    void EnableDisableSubtitle() { SubtitleImage->sprite = Toggle(*Subtitle) ? EnableSubtitleSprite : DisableSubtitleSprite; }
+    void EnableDisableSubtitle() {
+        SubtitleImage->sprite = Toggle(*Subtitle) ? EnableSubtitleSprite : DisableSubtitleSprite;
+    }
 
 private:
     bool Toggle(Object& object);

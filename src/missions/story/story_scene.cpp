@@ -29,7 +29,9 @@ void LoadAfterVideo::OnFrame() {
     SendEvent(fmt::format("CutSceneTime{}", ++CurrentAnalyticMinutes));
 }
 
-void LoadAfterVideo::OnSwitchOff() { SendEvent(Tags::MCS_COMPLETE_KEY, {{Tags::Main_Cutscene, Tags::MCS_COMPLETE_KEY}}); }
+void LoadAfterVideo::OnSwitchOff() {
+    SendEvent(Tags::MCS_COMPLETE_KEY, {{Tags::Main_Cutscene, Tags::MCS_COMPLETE_KEY}});
+}
 
 void LoadAfterVideo::Skip() { Leave("CutSceneSkip"); }
 
@@ -46,7 +48,9 @@ void LoadAfterVideo::Leave(const char* event) {
 }
 
 void LoadAfterVideo::LoadLoadingScene() { LoadSceneAsync(ApplicationManager::splashLoadingSceneIndex); }
-void LoadAfterVideo::RewardedVideo() { OfferVideo(*this, [] {}); }
+void LoadAfterVideo::RewardedVideo() {
+    OfferVideo(*this, [] {});
+}
 
 void CutSceneScripter::OnStart() {
     Mutex = true;
@@ -127,8 +131,9 @@ void CutSceneScripter::ActivateLastCamera() {
 void CutSceneScripter::ResetScene() {
     // Delayed calls would go on cutting, on top of the next run's.
     CancelAllCalls();
-    SetAllActive({EnemyBossCamera, EnemyRobotACam, EnemyRobotBCam, EnemyHenchmanCamera, EnemyHenchmanCameraB, EnemyHenchmanCameraC,
-                  DialogBox, Scene2Characters, EnemyRobots, CellPhone}, false);
+    SetAllActive({EnemyBossCamera, EnemyRobotACam, EnemyRobotBCam, EnemyHenchmanCamera, EnemyHenchmanCameraB,
+                  EnemyHenchmanCameraC, DialogBox, Scene2Characters, EnemyRobots, CellPhone},
+                 false);
     SetAllActive({EnemyCarsCamera, Scene1Characters, EnemyCars}, true);
     for (size_t i = 0; i < Gangsters.size(); ++i) Gangsters[i]->Self().TakePoseOf(*ResetterTransforms.at(i));
 }

@@ -8,7 +8,8 @@ void voiceOverManager::OnCreate() {
 
 void voiceOverManager::OnStart() {
     My_AudioSource = Self().Get<AudioSource>();
-    if (auto music = MainAudioSource ? nullptr : FindObject(MainAudioSourceName)) MainAudioSource = music->Get<AudioSource>();
+    if (auto music = MainAudioSource ? nullptr : FindObject(MainAudioSourceName))
+        MainAudioSource = music->Get<AudioSource>();
 }
 
 void voiceOverManager::DuckMusic(bool ducked) {

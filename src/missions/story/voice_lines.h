@@ -40,7 +40,7 @@ private:
 class voiceOver : public Component {
 public:
     struct voiceAndDelay {
-        std::string name;  ///< the caption
+        std::string name;               ///< the caption
         float delay = 0, waitTime = 0;  ///< seconds for the line, and of the pause after it
         AudioClipPtr clip;
     };
