@@ -17,7 +17,7 @@ void PlayMonkey(Driver& driver, float seconds) {
     constexpr float kLongestIdle = 90;
     RandomStream random(driver.options.seed + static_cast<uint64_t>(timing::Frame()));
     auto isBarred = [](const std::string& name) {
-        return std::ranges::any_of(std::array{"Quit", "Exit", "Link"},
+        return std::ranges::any_of(std::array{"ExitGame", "Link"},
                                    [&](auto word) { return name.find(word) != name.npos; });
     };
     std::vector<std::string> names;

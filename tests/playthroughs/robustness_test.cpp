@@ -1,0 +1,102 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/prefs.h"
+#include "playtest/commands.h"
+#include "support/playthrough.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kMenu = 4, kCity = 6, kWaves = 7;
+
+/// Every number, switch and list in `values` becomes `odd`.
+void Spoil(json& values, const json& odd) {
+    for (json& value : values) {
+        if (value.is_object() || (value.is_array() && odd.is_number())) {
+            Spoil(value, odd);
+        } else if (value.is_array() || !odd.is_array()) {
+            if (!value.is_boolean() || !odd.is_number()) value = odd;
+        }
+    }
+}
+
+struct Robustness : Playthrough {
+    void Monkey(
+        int scene, uint64_t seed, float seconds, const std::function<void()>& prepare = [] {}) {
+        Start({.seed = seed}).SkipTo(scene);
+        prefs::SetInt("TutorialPlayed", 1);
+        prefs::SetInt("GamePlayFirstRun", 1);
+        prepare();
+        playtest::PlayMonkey(*driver, seconds);
+    }
+};
+
+struct FromScene : Robustness, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Robustness, FromScene, testing::Values(kMenu, kCity, kWaves),
+                         testing::PrintToStringParamName());
+
+TEST_P(FromScene, RandomTouchesFindNoFaultAndNoDeadEnd) { Monkey(GetParam(), 1, 240); }
+
+TEST_P(FromScene, OddRemoteValuesDoNoHarm) {
+    for (json odd : {json(-1), json(0), json(INT_MAX), json(INT_MIN), json(1e30), json("text"), json::array()}) {
+        SCOPED_TRACE(odd.dump());
+        json values = json::parse(std::ifstream(AssetDir() / "remote-config.json"));
+        Spoil(values, odd);
+        // These only say how long a button stays hidden, and a huge one rightly hides it for good.
+        values.erase("mainMenu_Data");
+        PatchRemote(values.dump());
+        Monkey(GetParam(), 2, 30);
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+    }
+}
+
+TEST_P(FromScene, OddStoredValuesDoNoHarm) {
+    for (prefs::Value odd : std::vector<prefs::Value>{-1, INT_MAX, INT_MIN, 1e30f, ""}) {
+        Monkey(GetParam(), 3, 30, [&] {
+            std::ifstream keys(AssetDir() / "../tests/support/stored_keys.txt");
+            ASSERT_TRUE(keys);
+            for (std::string key; keys >> key;) {
+                if (auto* whole = std::get_if<int>(&odd)) prefs::SetInt(key, *whole);
+                if (auto* real = std::get_if<float>(&odd)) prefs::SetFloat(key, *real);
+                if (auto* text = std::get_if<std::string>(&odd)) prefs::SetString(key, *text);
+            }
+        });
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+    }
+}
+
+TEST_F(Robustness, OneSeedAndOneScriptRepeatExactly) {
+    auto run = [&] {
+        driver.reset();
+        std::filesystem::remove_all(dataDir.path);
+        std::filesystem::create_directory(dataDir.path);
+        Monkey(kCity, 5, 1);
+        std::string answers;
+        for (auto* line :
+             {"play quest", "state", "play monkey 60", "state", "screen", "find Body", "events", "sounds"}) {
+            answers += playtest::Execute(*driver, line).json + "\n";
+        }
+        return answers;
+    };
+    std::string first = run();
+    EXPECT_THAT(first, testing::Not(testing::HasSubstr(R"("ok":false)")));
+    EXPECT_TRUE(first == run());
+}
+
+TEST_F(Robustness, ChangesOfSceneLeaveNothingBehind) {
+    Start().SkipTo(kMenu);
+    std::vector<int> objectsInTheMenu;
+    for (int round = 0; round < 3; ++round) {
+        for (int scene : {kCity, kWaves, 3, kMenu}) {
+            LoadScene(scene);
+            driver->Wait(scene == kCity ? 14 : 2);
+        }
+        objectsInTheMenu.push_back(LiveObjectCount());
+    }
+    EXPECT_THAT(objectsInTheMenu, testing::Each(objectsInTheMenu[0]));
+}
+
+}  // namespace
