@@ -34,7 +34,8 @@ struct Quests : Playthrough {
     }
 
     void ExpectPlayable() {
-        driver->Await("the controls", [&] { return driver->CanTap("Move") && driver->CanTap("GameManager.Pause"); }, 40);
+        driver->Await(
+            "the controls", [&] { return driver->CanTap("Move") && driver->CanTap("GameManager.Pause"); }, 40);
         Vec3 before = driver->Player()->Position();
         driver->Hold("Move", {0, 1});
         driver->Wait(1);
@@ -62,6 +63,19 @@ TEST_F(Quests, AllTenAreWonInARowAndThenStartAgain) {
     EXPECT_EQ(prefs::GetInt("CurrentQuest"), 1);
 }
 
+TEST_F(Quests, TheLoudestOneIsHeardThroughoutAndNeverClips) {
+    Driver& play = StartAt(9);
+    ASSERT_TRUE(audio::StartRecording());
+    playtest::PlayQuest(play);
+    const std::vector<float> mix = audio::TakeRecording();
+    const size_t stretch = 5 * 2 * audio::kRecordingRate;
+    ASSERT_GT(mix.size(), 12 * stretch);
+    for (size_t start = 0; start + stretch < mix.size(); start += stretch) {
+        auto [low, high] = std::minmax_element(&mix[start], &mix[start + stretch]);
+        EXPECT_THAT(std::max(-*low, *high), testing::AllOf(testing::Gt(0.02f), testing::Lt(0.99f))) << start / stretch;
+    }
+}
+
 TEST_F(Quests, OneIsWonAtLowFrameRates) {
     for (float fps : {30.f, 20.f}) playtest::PlayQuest(StartAt(1, {.fps = fps}));
 }
@@ -77,7 +91,8 @@ TEST_F(Quests, DeclinedCallRingsAgainOrOnRequest) {
     play.TapWhenUsable("QuestStarter.SkipCutScene");
     audio::TakeStartedClips();
     ExpectPlayable();
-    EXPECT_THAT(Steps("Quest1"), ElementsAre("IncomingCall", "CancelCall", "AcceptCallAfterDecline", "CutSceneStart", "AgentLocation", "CutSceneEnd", "EnemiesShown"));
+    EXPECT_THAT(Steps("Quest1"), ElementsAre("IncomingCall", "CancelCall", "AcceptCallAfterDecline", "CutSceneStart",
+                                             "AgentLocation", "CutSceneEnd", "EnemiesShown"));
     EXPECT_THAT(audio::TakeStartedClips(), testing::Not(Contains(testing::HasSubstr("Agent Vale"))));
 }
 
@@ -86,12 +101,14 @@ TEST_F(Quests, EveryWayPastACutsceneLeadsToTheFight) {
         int timer, direct, mini;
         std::vector<std::string> taps;
     };
-    for (auto& way : {Way{0, 0, 0, {}},
-                      {1, 0, 0, {"TimerPopup", "TimerPopupOnCancel", "TimerPopup", "WatchVideoToSkip", "SkipCutSceneAfterVideoAd"}},
-                      {1, 1, 1, {"DirectAdOnButton"}}}) {
-        PatchRemote(fmt::format(R"({{"quest_Data": {{"ShowInstantTapToSkipButtonQuestCutscene": 0, "showQuestCutSceneTimer": {},
+    for (auto& way :
+         {Way{0, 0, 0, {}},
+          {1, 0, 0, {"TimerPopup", "TimerPopupOnCancel", "TimerPopup", "WatchVideoToSkip", "SkipCutSceneAfterVideoAd"}},
+          {1, 1, 1, {"DirectAdOnButton"}}}) {
+        PatchRemote(
+            fmt::format(R"({{"quest_Data": {{"ShowInstantTapToSkipButtonQuestCutscene": 0, "showQuestCutSceneTimer": {},
             "TimeAfterCutSceneSkippableQuest": 1}}, "mainCutscene_Data": {{"ShowDirectAdButtonInCutscenes": {}, "ShowMiniPopupOnRvComplete": {}}}}})",
-                                way.timer, way.direct, way.mini));
+                        way.timer, way.direct, way.mini));
         Driver& play = StartAt(0);
         prefs::Delete("Cutscene0Played");
         play.TapWhenUsable(kAccept);
@@ -105,7 +122,8 @@ TEST_F(Quests, EveryWayPastACutsceneLeadsToTheFight) {
 TEST_F(Quests, MapQuestCanBeAbortedAndWonWithoutMovingTheStoryOn) {
     Driver& play = StartAt(4);
     auto start = [&] {
-        for (auto tap : {kOpenMap.c_str(), "MapQuestManager.SelectMapQuest(1)", "MapQuestManager.StartOnMapQuest"}) play.TapWhenUsable(tap);
+        for (auto tap : {kOpenMap.c_str(), "MapQuestManager.SelectMapQuest(1)", "MapQuestManager.StartOnMapQuest"})
+            play.TapWhenUsable(tap);
     };
     start();
     play.TapWhenUsable(kOpenMap);
@@ -122,7 +140,8 @@ TEST_F(Quests, MapQuestCanBeAbortedAndWonWithoutMovingTheStoryOn) {
 TEST_F(Quests, MapTutorialComesBeforeTheSecondCall) {
     PatchRemote(R"({"quest_Data": {"FirstCallTime": 30}})");
     Driver& play = StartInCity({}, [] { prefs::SetInt("CurrentQuest", 1); });
-    play.Await("the controls to go", [&] { return !play.CanTap("Move"); }, 10);
+    play.Await(
+        "the controls to go", [&] { return !play.CanTap("Move"); }, 10);
     play.Tap(kOpenMap);
     EXPECT_FALSE(play.CanTap("GameUI.ShowBigMap(false)"));
     playtest::PlayQuest(play);
@@ -131,18 +150,23 @@ TEST_F(Quests, MapTutorialComesBeforeTheSecondCall) {
 }
 
 TEST_F(Quests, CompletionPanelLeadsThroughItsStepsBackToTheNextCall) {
-    PatchRemote(R"({"rateUs_Data": {"ShowRateUs": 1, "ShowRateUsOnQuest": 0, "ShowRateUsOnStar": 4, "showRateUsOnEven": 1},
+    PatchRemote(
+        R"({"rateUs_Data": {"ShowRateUs": 1, "ShowRateUsOnQuest": 0, "ShowRateUsOnStar": 4, "showRateUsOnEven": 1},
                     "gameplay_Data": {"ShowSpinnerInGP": 1, "ShowTapToContinue": 1}})");
     Driver& play = StartAt(0);
     playtest::PlayQuest(play);
     int coins = prefs::GetInt("Coins"), total = std::stoi(CustomeAdCaller::Instance->Total->text);
     play.Tap("CustomeAdCaller.DoubleCoinsReward");
-    play.Await("the doubled total", [&] { return play.Shows(std::to_string(4 * total)); }, 10);
+    play.Await(
+        "the doubled total", [&] { return play.Shows(std::to_string(4 * total)); }, 10);
     play.TapWhenUsable("CustomeAdCaller.AddCoins");
-    play.Await("200 coins", [&] { return prefs::GetInt("Coins") == coins + 200; }, 10);
+    play.Await(
+        "200 coins", [&] { return prefs::GetInt("Coins") == coins + 200; }, 10);
     for (auto tap : {kNext.c_str(), "CustomeAdCaller.OpenGoogleRateUs(5)"}) play.TapWhenUsable(tap);
-    play.Await("the review dialog", [&] { return play.Shows("Thank You!"); }, 1);
-    for (auto tap : {"Close", "CustomeAdCaller.OnCloseSpinner", "CustomeAdCaller.GotoGameplay"}) play.TapWhenUsable(tap);
+    play.Await(
+        "the review dialog", [&] { return play.Shows("Thank You!"); }, 1);
+    for (auto tap : {"Close", "CustomeAdCaller.OnCloseSpinner", "CustomeAdCaller.GotoGameplay"})
+        play.TapWhenUsable(tap);
     EXPECT_EQ(prefs::GetInt("ShowGoogleRating"), 1);
     ExpectPlayable();
     play.TapWhenUsable(kAccept);

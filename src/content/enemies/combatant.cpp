@@ -68,7 +68,8 @@ void Combatant::Arm(Shooter& shooter, Object& muzzle, Color color, float size, A
 Object& Combatant::AddMark() const {
     Object& mark = lockPoint.AddChild("Mark").SetActive(false);
     auto& target = mark.Add<kits::IndicatorTarget>(theme::colors::Bad, "target");
-    target.height = top - middle + 1.7f;
+    target.height = top - middle + 1.2f;
+    target.scale = 0.6f;
     target.showsDistance = false;
     return mark;
 }

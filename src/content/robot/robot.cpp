@@ -245,7 +245,7 @@ AimLockController& AddAimLock(Object& object) {
     aim.targetLayers = kRobotTargets;
     // Wide, as the ray passes what flies and ends far behind it.
     aim.aimRadius = aim.maxDistance = 400;
-    aim.maxDistance2 = 55;
+    aim.maxDistance2 = 44;
     aim.fovAngle = 15;
     return aim;
 }

@@ -237,7 +237,8 @@ ui::Button& MakeButton(Node element, Action action, std::string key) {
 
 ui::Button& TextButton(Node parent, std::string text, Place place, Action action, Tone tone, std::string key) {
     ui::Image& plate = Plate(parent, place, tone);
-    float size = Clamp(place.size.y * 0.42f, 26, 54);
+    // A button that fills its parent has no height of its own to go by.
+    float size = place.size.y > 0 ? Clamp(place.size.y * 0.42f, 26, 54) : 42;
     Label(plate, std::move(text), Inset(18, 8, 18, 8), size, InkOn(tone)).bold = true;
     return MakeButton(plate, std::move(action), std::move(key));
 }

@@ -57,6 +57,8 @@ public:
         device = opened;
         alcMakeContextCurrent(context);
         alDistanceModel(AL_NONE);
+        // Room for a fight, in which many sounds peak together.
+        alListenerf(AL_GAIN, 0.65f);
         return true;
     }
 

@@ -22,7 +22,7 @@ void OffScreenIndicator::Show(const Mark& mark, const IndicatorTarget& target, c
     const Vec3 seen = view.WorldToViewport(target.Self().Position() + kUp * target.height);
     Vec2 place = Vec2(seen) * 2.f - 1.f;
     const bool onScreen = seen.z > 0 && std::abs(place.x) < 0.95f && std::abs(place.y) < 0.92f;
-    mark.box->Self().SetActive(!onScreen || target.marksOnScreen);
+    mark.box->Self().SetActive(!onScreen || target.marksOnScreen).SetLocalScale(Vec3(target.scale));
     // What is behind is projected mirrored; it reads best along the bottom edge.
     if (seen.z <= 0) place = {-place.x, -std::max(std::abs(place.y), 1.f)};
     if (!onScreen) place /= Length(place / reach);

@@ -18,6 +18,7 @@ public:
     Color color;
     std::string icon;
     float height = 3;  ///< of the mark above the object
+    float scale = 1;
     bool marksOnScreen = true;
     bool showsDistance = true;
 
