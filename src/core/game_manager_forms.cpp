@@ -8,6 +8,7 @@
 #include "player/camera/robot_camera.h"
 #include "player/robot/robot_controller.h"
 #include "world/enemies/spawning.h"
+#include "world/vehicles/pickable_car.h"
 
 namespace game {
 namespace {
@@ -79,7 +80,7 @@ Routine GameManager::SwitchForm(PlayerMode form) {
     }
     if (form == PlayerMode::Robot) {
         ActivateGun(CurrentGun);
-        SetAllActive({PickCarButton, PickHelicopterButton}, false);
+        SetAllActive({PickCarButton, PickHelicopterButton, PickAtvButton, SkateBoardButton}, false);
     }
     co_await Seconds(2);
     MasterUserInterface->SetActive(true);
@@ -91,6 +92,46 @@ Routine GameManager::ShowFormButtons(Ref<Object> buttons) {
     SetAllActive({TransformationParticles}, false);
     co_await Seconds(3);
     SetAllActive({buttons}, true);
+}
+
+void GameManager::ScanPickableCar() {
+    if (!CurrentPickableCar || IsCallPending(&GameManager::ScanPickableCarRoutine)) return;
+    RotateRobotTowards(CurrentPickableCar->Self());
+    MasterUserInterface->SetActive(false);
+    RobotScaningParticle->SetActive(true);
+    CurrentPickableCar->SetPickableCarMaterial(ScanMaterial);
+    CallAfter(3, &GameManager::ScanPickableCarRoutine);
+}
+
+void GameManager::ScanPickableCarRoutine() {
+    PickableCar& point = *CurrentPickableCar;
+    SetAllActive({RobotScaningParticle, point.Self(), ActivePlayer, ActivePlayerControls, activeCamera}, false);
+    currentPlayerMode = PlayerMode::Vehicle;
+    TransformedPlayerPositionRotation(*point.DriveableCar);
+    SetAllActive({point.CarModel, point.DriveableCar, point.CarCanvas, point.CarCamera}, true);
+    StartRoutine(ShowFormButtons(point.TransformationButtons));
+    ActivePlayer = point.DriveableCar;
+    activeCamera = point.CarCamera;
+    ActivePlayerControls = point.CarCanvas;
+    if (point.CarTransitionCamera) ActiveTransitionCamera = point.CarTransitionCamera;
+    if (point.CarFrontCamera) ActivePlayerFrontCamera = point.CarFrontCamera;
+    SetMapNavigation(*activeCamera, *ActivePlayer);
+    SetEmeraldAITarget();
+    MasterUserInterface->SetActive(true);
+    point.PickableCarState(false);
+}
+
+void GameManager::PickableCarToRobot() {
+    if (!CurrentPickableCar) return;
+    PickableCar& point = *CurrentPickableCar;
+    SetAllActive({MasterUserInterface, point.DriveableCar, point.CarModel, point.CarCanvas, point.TransformationButtons},
+                 false);
+    if (currentPlayerMode == PlayerMode::Vehicle) SetAllActive({ActivePlayer, activeCamera}, false);
+    point.CarCamera->SetActive(false);
+    CurrentPickableCar = nullptr;
+    StartRoutine(SwitchForm(PlayerMode::Robot));
+    for (auto& parked : PickableCars) parked->Self().SetActive(true);
+    ActivateGun(CurrentGun);
 }
 
 void GameManager::TransformedPlayerPositionRotation(Object& body) {

@@ -7,6 +7,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
 #include "player/weapons/weapon_abilities.h"
+#include "world/vehicles/pickable_car.h"
 
 namespace game {
 
@@ -15,7 +16,10 @@ void AimLockController::OnCreate() {
 }
 
 void AimLockController::ChangePlayerStats(PlayerMode playerMode, bool isEnvObj) {
-    if (isEnvObj) return;
+    if (isEnvObj) {
+        const PickableCar& car = *GameManager::Instance->CurrentPickableCar;
+        return PointAt({playerMode, car.DriveableCar, car.CarCamera, car.normalCrossHair, car.lockedCrossHair, car.RayPoint});
+    }
     auto pick = [&](const auto& forms) {
         for (auto& form : forms) {
             if (form.PlayerMode != playerMode) continue;
