@@ -24,7 +24,8 @@ Form BuildHoverBike(Object& world, Object& screens);
 /// "Throttle", "Brake" and "MissileFire".
 Form BuildEagle(Object& world, Object& screens);
 /// The body carries a MobileDroneMovement. The stick holds the virtual keys W, A, S and D; the buttons are "I" and "K"
-/// (up, down), "J" and "L" (turn) and "Breath"; "Look" feeds "DragonHorizontal".
+/// (up, down), "J" and "L" (turn), "MachineGunFire" (breath) and "MissileFire";
+/// "Look" feeds "DragonHorizontal".
 Form BuildDragon(Object& world, Object& screens);
 Form BuildTiger(Object& world, Object& screens);
 Form BuildSnake(Object& world, Object& screens);

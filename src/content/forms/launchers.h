@@ -15,5 +15,7 @@ kits::Launcher& AddMiniGun(Object& mount, Vec3 position, Ref<Camera> camera, Col
 kits::Launcher& AddMissileRack(Object& mount, Vec3 position, Ref<Camera> camera);
 /// A seeking ball of fire that explodes.
 kits::Launcher& AddFireballLauncher(Object& mount, Vec3 position, Ref<Camera> camera, Color color);
+/// A stream of fire from `mouth`, a joint below `mount`.
+kits::Launcher& AddFlameThrower(Object& mount, Object& mouth, Ref<Camera> camera);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/robot/player_robot.h"
 
+#include "content/forms/forms.h"
 #include "content/robot/robot.h"
 
 namespace content {
@@ -19,6 +20,7 @@ void BuildPlayerRobot(GameplayScene& scene) {
                                           .normalCrossHair = robot.crosshairs.normal,
                                           .lockedCrossHair = robot.crosshairs.locked,
                                           .RayPoint = robot.rayPoint});
+    game.playerTransformationAnimations.push_back(AddTransformation(robot));
     game.ActivePlayer = robot.body;
     game.activeCamera = robot.camera;
     game.ActivePlayerControls = robot.controls;

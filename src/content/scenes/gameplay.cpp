@@ -4,6 +4,7 @@
 #include "content/city/life.h"
 #include "content/city/maps.h"
 #include "content/enemies/enemies.h"
+#include "content/forms/city_forms.h"
 #include "content/menus/play_shops.h"
 #include "content/play/play_interface.h"
 #include "content/quests/quests.h"
@@ -72,6 +73,7 @@ void BuildGameplayScene() {
     BuildCityLife(scene);
     BuildQuests(scene);
     BuildShops(scene);
+    BuildForms(scene);
 }
 
 }  // namespace content

@@ -21,11 +21,11 @@ void ChaseCamera::OnSwitchOn() {
 }
 
 void ChaseCamera::OnLateFrame() {
-    constexpr float kLookRate = 90, kRestingView = 60;
+    constexpr float kRestingView = 60;
     const float delta = timing::Delta(), speed = Length(target->Get<Body>()->Velocity());
     const Vec2 swipe{input::Axis("Mouse X"), -input::Axis("Mouse Y")};
     sinceLook = swipe == Vec2() ? sinceLook + delta : 0;
-    look += swipe * kLookRate * delta;
+    look += swipe * lookRate * delta;
     look = {DeltaAngle(0, look.x), Clamp(look.y, -45, 55)};
     if (sinceLook > 1 && speed > 3) look = Lerp(look, Vec2(), 2 * delta);
     heading = LerpAngle(heading, target->Yaw(), swing * delta);
