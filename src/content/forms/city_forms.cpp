@@ -39,7 +39,7 @@ void AddRobotButton(Object& buttons, Action action, float y) {
 }
 
 Object& AddTray(GameManager& game, const PlayerTransformation& form) {
-    constexpr float kTop = 452, kSide = 124;
+    constexpr float kTop = 460, kSide = 124;
     Object& buttons = AddFormButtons(form);
     const bool robot = form.PlayerMode == PlayerMode::Robot;
     const int columns = robot ? 4 : 3;
@@ -56,7 +56,7 @@ Object& AddTray(GameManager& game, const PlayerTransformation& form) {
     RoundButton(buttons, {"Tray(forms)", [&tray] { tray.SetActive(!tray.IsOn()); }}, {"autorenew", "Forms", "T", colors::Accent},
                 TopLeft(24, kTop, 116, 116));
     WhenOn(buttons, [&tray] { tray.SetActive(false); });
-    if (!robot) AddRobotButton(buttons, ACTION(game, GameManager, TransformPlayer, "Robot"), kTop + 128);
+    if (!robot) AddRobotButton(buttons, ACTION(game, GameManager, TransformPlayer, "Robot"), kTop + 124);
     return buttons;
 }
 
@@ -90,7 +90,7 @@ public:
     /// `size` is that of a parked one; a flat one is walked over.
     Fleet(GameManager& game, Object& group, Driveable driveable, Vec3 size, const char* icon)
         : game(game), group(group), driveable(driveable), size(size), icon(icon), buttons(AddFormButtons(driveable.form.objects)) {
-        AddRobotButton(buttons, ACTION(game, GameManager, PickableCarToRobot), 452);
+        AddRobotButton(buttons, ACTION(game, GameManager, PickableCarToRobot), 460);
     }
 
     PickableCar& Park(const std::string& name, const city::Spot& spot, const Template& model) const {

@@ -156,7 +156,7 @@ Form BuildDragon(Object& world, Object& screens) {
     ui::TouchButton& breath = frame.AddButton(0, "MachineGunFire", {"fire", "Breath", "F", Rgb(palette::Orange)});
     breath.onDown.Subscribe(throat, &DragoFire::FireOn);
     breath.onUp.Subscribe(throat, &DragoFire::FireOff);
-    frame.AddButton(3, "MissileFire", {"bomb", "Fireball", "E", colors::Bad});
+    frame.AddButton(3, "MissileFire", {"meteor", "Fireball", "E", colors::Bad});
     AddWings(frame, Creature::Dragon, *weapons.MissileLuncherA);
     return frame.Finish(Rgb(palette::Orange));
 }

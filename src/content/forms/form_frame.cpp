@@ -120,7 +120,7 @@ Sprite FormPicture(PlayerMode form) {
         case skateBoard: return ride(Ride::Skateboard, palette::Magenta);
         case Robot: break;
     }
-    return Portrait(name, [](Object& object) { AddHero(object); }, {.yaw = 165, .focus = .45f});
+    return Portrait(name, [](Object& object) { AddHero(object); }, {.yaw = 165, .focus = .7f});
 }
 
 }  // namespace content

@@ -97,7 +97,7 @@ void AddRadio(const FormFrame& frame) {
     Object& plate = Panel(frame.screen, "Radio", Bottom(-110, 24, 520, 104));
     radio.musicUIParent = plate;
     radio.leftMusicButton = IconButton(plate, "skip-previous", Left(4, 0, 96, 96), Named("leftMusicButton"));
-    radio.rightMusicButton = IconButton(plate, "skip-next", Right(4, 0, 96, 96), Named("rightMusicButton"), "N");
+    radio.rightMusicButton = IconButton(plate, "skip-next", Right(4, 0, 96, 96), Named("rightMusicButton"), "C");
     Label(plate, "<icon=radio> Radio", Top(0, 10, 300, 34), 26, colors::Muted);
     radio.songText = Label(plate, "", Bottom(0, 10, 300, 48), 34, colors::Accent);
     for (int song = 0; song < music::kRadioSongs; ++song) {
