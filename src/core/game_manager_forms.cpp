@@ -124,8 +124,8 @@ void GameManager::ScanPickableCarRoutine() {
 void GameManager::PickableCarToRobot() {
     if (!CurrentPickableCar) return;
     PickableCar& point = *CurrentPickableCar;
-    SetAllActive({MasterUserInterface, point.DriveableCar, point.CarModel, point.CarCanvas, point.TransformationButtons},
-                 false);
+    SetAllActive(
+        {MasterUserInterface, point.DriveableCar, point.CarModel, point.CarCanvas, point.TransformationButtons}, false);
     if (currentPlayerMode == PlayerMode::Vehicle) SetAllActive({ActivePlayer, activeCamera}, false);
     point.CarCamera->SetActive(false);
     CurrentPickableCar = nullptr;

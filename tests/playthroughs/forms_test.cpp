@@ -50,8 +50,9 @@ protected:
         Object& parked = *FindObject(name);
         driver->Place(parked.ToWorld({-8, 0, 0}), parked.Yaw() + 90);
         playtest::Pilot pilot(*driver);
-        pilot.Run("the pick button", [&] { return driver->CanTap("GameManager.ScanPickableCar"); },
-                  [&] { pilot.WalkToward(parked.Position()); }, 15);
+        pilot.Run(
+            "the pick button", [&] { return driver->CanTap("GameManager.ScanPickableCar"); },
+            [&] { pilot.WalkToward(parked.Position()); }, 15);
         driver->Tap("GameManager.ScanPickableCar");
         driver->Wait(3.2f);
     }
@@ -147,7 +148,8 @@ TEST_F(Forms, AChangeInMidAirAgainstAWallOrOnARoofLeavesThePlayerFree) {
     for (Vec3 place : {Vec3(0, 60, 0), byWall, roof}) {
         for (const char* name : {"Vehicle", "Dragon", "Tiger"}) {
             SCOPED_TRACE(fmt::format("{} at height {}", name, place.y));
-            driver->Await("the form buttons", [&] { return driver->CanTap("Tray(forms)"); }, 5);
+            driver->Await(
+                "the form buttons", [&] { return driver->CanTap("Tray(forms)"); }, 5);
             driver->Place(place, YawOf(-wall->normal));
             Become(name);
             driver->Wait(1);

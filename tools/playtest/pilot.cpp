@@ -66,10 +66,11 @@ void Pilot::WalkToward(Vec3 goal) {
     if (!driver.Player() || !Camera::Current()) return;
     Vec3 here = driver.Player()->Position(), next = goal;
     for (Vec3 corner : navigation::FindPath(Flat(here), Flat(goal)).corners) {
-        if (Length(Flat(corner - here)) < 1.5f) continue;
+        if (Length(Flat(corner - here)) < (IsInVehicle() ? 4 : 1.5f)) continue;
         next = corner;
         break;
     }
+    if (IsInVehicle()) return DriveToward(next);
     driver.Release("Fire1");
     LookToward(here + Normalize(Flat(next - here)) * 25.f);
     Steer(next - here);
@@ -80,6 +81,7 @@ void Pilot::Attack(const Object& enemy, float range) {
     bool hidden = physics::Linecast(here + kUp * 2.f, body, {game::layers::Solid, false}).has_value();
     float distance = Length(Flat(body - here));
     if (hidden || distance > range + 8) return WalkToward(body);
+    if (IsInVehicle()) return FireAt(body);
     // Right under a flier the camera cannot look up far enough.
     if (body.y - here.y > distance + 2) {
         Steer(here - body);

@@ -4,7 +4,8 @@
 
 namespace playtest {
 
-/// The bot's hands: it steers and fights as the robot. Each step sets its fingers for the next tenth of a second.
+/// The bot's hands: it steers and fights as the robot, the car or the dragon. Each step sets its fingers for the next
+/// tenth of a second.
 class Pilot {
 public:
     explicit Pilot(Driver& driver) : driver(driver) {}
@@ -28,6 +29,12 @@ public:
 
 private:
     void Steer(Vec3 direction);
+
+    // The forms that go where their nose points: pilot_vehicles.cpp.
+    bool IsInVehicle() const { return driver.Form().value_or("Robot") != "Robot"; }
+    void DriveToward(Vec3 point);
+    void FireAt(Vec3 point);
+    void HoldWhile(const char* control, bool held);
 
     Driver& driver;
     Vec3 lastPlace;

@@ -41,7 +41,8 @@ std::shared_ptr<AnimationController> Gaits(Creature creature, const char* sprint
     return controller;
 }
 
-void AddBeast(const FormFrame& frame, Creature creature, MoterBehaviour& mover, ControllerPtr controller, float radius) {
+void AddBeast(const FormFrame& frame, Creature creature, MoterBehaviour& mover, ControllerPtr controller,
+              float radius) {
     AddCreature(frame.model, creature);
     frame.body.Add<SphereCollider>(radius, kUp * radius).SetFriction(0);
     frame.rigid.FreezeRotation();
@@ -51,7 +52,13 @@ void AddBeast(const FormFrame& frame, Creature creature, MoterBehaviour& mover, 
     auto& dust = frame.body.Add<kits::OnAtSpeed>();
     dust.speed = kPace * 1.1f;
     dust.objects = {frame.body.AddChild("Dust", {0, .15f, -1}).SetActive(false)};
-    Puffs(Rgb(palette::Sand)).Rate(30).Sphere(.3f).Speed(.5f, 1.5f).Size(.25f, .5f).Life(.3f, .5f).AddTo(*dust.objects[0]);
+    Puffs(Rgb(palette::Sand))
+        .Rate(30)
+        .Sphere(.3f)
+        .Speed(.5f, 1.5f)
+        .Size(.25f, .5f)
+        .Life(.3f, .5f)
+        .AddTo(*dust.objects[0]);
 }
 
 Form BuildQuadruped(Object& world, Object& screens, Creature creature) {
@@ -61,9 +68,12 @@ Form BuildQuadruped(Object& world, Object& screens, Creature creature) {
     auto controller = Gaits(creature, "RunFast");
     const Clip leap = clips::CreatureGlide(creature).Lasting(1.05f).Event(.98f, "Landed");
     controller->State("FoxJump", leap).Behaviour(Spring(13, 6)).Then("Movement");
-    controller->State("JumpNew", clips::CreatureAttack(creature).Lasting(.85f)).Behaviour(Spring(5.5f, 16)).Then("Movement");
+    controller->State("JumpNew", clips::CreatureAttack(creature).Lasting(.85f))
+        .Behaviour(Spring(5.5f, 16))
+        .Then("Movement");
     controller->State("JumpBothLegsNew", clips::CreatureAttack(creature).Lasting(.9f)).Then("Movement");
-    controller->State("JumpBothLegs", clips::CreatureAttack(creature).Event(.5f, "Smash").Event(.95f, "Landed")).Then("Movement");
+    controller->State("JumpBothLegs", clips::CreatureAttack(creature).Event(.5f, "Smash").Event(.95f, "Landed"))
+        .Then("Movement");
 
     auto& beast = frame.body.Add<HorseController>();
     AddBeast(frame, creature, beast, controller, 1);
@@ -93,7 +103,9 @@ Form BuildQuadruped(Object& world, Object& screens, Creature creature) {
 
     beast.AttacksButtons = {
         frame.AddButton(0, ACTION(beast, HorseController, JumpNew), {"paw", tiger ? "Pounce" : "Charge", "F", color}),
-        frame.AddButton(3, ACTION(beast, HorseController, JumpBothLegsNew), {"pulse", tiger ? "Roar" : "Stomp", "E", color})
+        frame
+            .AddButton(3, ACTION(beast, HorseController, JumpBothLegsNew),
+                       {"pulse", tiger ? "Roar" : "Stomp", "E", color})
             .Bind(ACTION(beast, HorseController, ActiveFireParticle))};
     frame.AddButton(1, ACTION(beast, HorseController, Jump), {"arrow-up-bold", "Leap", "Space"});
     ui::TouchButton& run = frame.AddButton(2, "Run", {"run", "Sprint", "Left Shift"});
@@ -103,7 +115,14 @@ Form BuildQuadruped(Object& world, Object& screens, Creature creature) {
 }
 
 AudioClipPtr Hiss(const char* name, float seconds, float rattle) {
-    return synth::Effect(name, {{.wave = synth::Noise, .length = seconds, .attack = .05f, .decay = 1, .highpass = 3200, .tremolo = rattle, .wobbleRate = 30}},
+    return synth::Effect(name,
+                         {{.wave = synth::Noise,
+                           .length = seconds,
+                           .attack = .05f,
+                           .decay = 1,
+                           .highpass = 3200,
+                           .tremolo = rattle,
+                           .wobbleRate = 30}},
                          {.loudness = .7f});
 }
 
@@ -118,7 +137,9 @@ Form BuildSnake(Object& world, Object& screens) {
     auto controller = Gaits(Creature::Snake, "Snake RunFast");
     controller->State("Snake Attack2", clips::CreatureAttack(Creature::Snake).Lasting(.45f)).Then("Movement");
     const auto whirl = [](float angle, float lift) { return Pose{{"Rig", {0, angle, 0}, kUp * lift}}; };
-    controller->State("Snake Attack1", Clip("Whip", .55f).Key(0, whirl(0, 0)).Key(.5f, whirl(180, .5f)).Key(1, whirl(360, 0))).Then("Movement");
+    controller
+        ->State("Snake Attack1", Clip("Whip", .55f).Key(0, whirl(0, 0)).Key(.5f, whirl(180, .5f)).Key(1, whirl(360, 0)))
+        .Then("Movement");
 
     auto& snake = frame.body.Add<SankeController>();
     frame.body.Add<AudioSource>();
@@ -128,9 +149,20 @@ Form BuildSnake(Object& world, Object& screens) {
     snake.RunMusic = Hiss("SnakeRattle", .9f, .9f);
     snake.Smashollider = AddSmash(frame.body, {0, .5f, 1}, 5.5f, [venom](Object& blow) {
         ShockRing(5.5f, venom)(blow);
-        Puffs(venom).Burst(22).Cone(35, .3f).Speed(8, 16).Drag(3).Size(.25f, .6f).Life(.3f, .45f).AddTo(blow.AddChild("Venom", kUp));
+        Puffs(venom).Burst(22).Cone(35, .3f).Speed(8, 16).Drag(3).Size(.25f, .6f).Life(.3f, .45f).AddTo(
+            blow.AddChild("Venom", kUp));
     });
-    frame.AddEngine(synth::Effect("Slither", {{.wave = synth::Noise, .length = 1, .decay = 0, .lowpass = 2600, .highpass = 900, .tremolo = .7f, .wobbleRate = 4}}, {.loudness = .6f, .loop = true}), .9f, 1.4f)
+    frame
+        .AddEngine(synth::Effect("Slither",
+                                 {{.wave = synth::Noise,
+                                   .length = 1,
+                                   .decay = 0,
+                                   .lowpass = 2600,
+                                   .highpass = 900,
+                                   .tremolo = .7f,
+                                   .wobbleRate = 4}},
+                                 {.loudness = .6f, .loop = true}),
+                   .9f, 1.4f)
         .idleVolume = 0;
     frame.Chase(7.5f, 2.8f, 12).swing = 5;
 

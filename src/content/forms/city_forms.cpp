@@ -23,10 +23,11 @@ struct Choice {
     PlayerMode mode;
     const char *name, *label;
 };
-constexpr Choice kChoices[] = {{PlayerMode::Vehicle, "Vehicle", "Car"},     {PlayerMode::StuntBike, "StuntBike", "Bike"},
-                               {PlayerMode::ScifiBike, "ScifiBike", "Hover"}, {PlayerMode::Eagle, "FlyingEagle", "Eagle"},
-                               {PlayerMode::Dragon, "Dragon", "Dragon"},    {PlayerMode::Tiger, "Tiger", "Tiger"},
-                               {PlayerMode::Snake, "Snake", "Snake"}};
+constexpr Choice kChoices[] = {
+    {PlayerMode::Vehicle, "Vehicle", "Car"},       {PlayerMode::StuntBike, "StuntBike", "Bike"},
+    {PlayerMode::ScifiBike, "ScifiBike", "Hover"}, {PlayerMode::Eagle, "FlyingEagle", "Eagle"},
+    {PlayerMode::Dragon, "Dragon", "Dragon"},      {PlayerMode::Tiger, "Tiger", "Tiger"},
+    {PlayerMode::Snake, "Snake", "Snake"}};
 
 /// Form buttons lie among their form's controls, so that they come and go with them.
 Object& AddFormButtons(const PlayerTransformation& form) {
@@ -34,7 +35,8 @@ Object& AddFormButtons(const PlayerTransformation& form) {
 }
 
 void AddRobotButton(Object& buttons, Action action, float y) {
-    RoundButton(buttons, std::move(action), {.label = "Robot", .key = "R", .color = colors::Energy, .picture = FormPicture(PlayerMode::Robot)},
+    RoundButton(buttons, std::move(action),
+                {.label = "Robot", .key = "R", .color = colors::Energy, .picture = FormPicture(PlayerMode::Robot)},
                 TopLeft(24, y, 116, 116));
 }
 
@@ -43,18 +45,22 @@ Object& AddTray(GameManager& game, const PlayerTransformation& form) {
     Object& buttons = AddFormButtons(form);
     const bool robot = form.PlayerMode == PlayerMode::Robot;
     const int columns = robot ? 4 : 3;
-    Object& tray = PopIn(Panel(buttons, "Forms", TopLeft(156, kTop - 16, columns * (kSide + 8) + 8, 2 * kSide + 24))).SetActive(false);
+    Object& tray = PopIn(Panel(buttons, "Forms", TopLeft(156, kTop - 16, columns * (kSide + 8) + 8, 2 * kSide + 24)))
+                       .SetActive(false);
     Object& grid = Grid(tray, Fill(8), columns, 8);
     int key = 0;
     for (const Choice& choice : kChoices) {
         ++key;
         if (choice.mode == form.PlayerMode) continue;
         RoundButton(grid, ACTION(game, GameManager, TransformPlayer, choice.name),
-                    {.label = choice.label, .key = std::to_string(key), .color = colors::Accent, .picture = FormPicture(choice.mode)},
+                    {.label = choice.label,
+                     .key = std::to_string(key),
+                     .color = colors::Accent,
+                     .picture = FormPicture(choice.mode)},
                     Sized(kSide, kSide));
     }
-    RoundButton(buttons, {"Tray(forms)", [&tray] { tray.SetActive(!tray.IsOn()); }}, {"autorenew", "Forms", "T", colors::Accent},
-                TopLeft(24, kTop, 116, 116));
+    RoundButton(buttons, {"Tray(forms)", [&tray] { tray.SetActive(!tray.IsOn()); }},
+                {"autorenew", "Forms", "T", colors::Accent}, TopLeft(24, kTop, 116, 116));
     WhenOn(buttons, [&tray] { tray.SetActive(false); });
     if (!robot) AddRobotButton(buttons, ACTION(game, GameManager, TransformPlayer, "Robot"), kTop + 124);
     return buttons;
@@ -70,12 +76,27 @@ void AddScan(GameManager& game) {
     Object& beam = AddShape(scan, "Beam", fan, VeilMaterial());
     beam.Get<MeshView>()->castsShadow = false;
     beam.Add<Animator>(ControllerOf({Clip("Sweep", 1).Key(0, {{"", {4, 0, 0}}}).Key(.5f, {{"", {36, 0, 0}}}).Loop()}));
-    Streaks(kScanColor).Rate(70).Cone(22).Speed(9, 12).Life(.35f, .45f).AddTo(scan.AddChild("Rays", {}, Euler(18, 0, 0)));
-    AddSound(scan, synth::Effect("Scan", {{.wave = synth::Triangle, .from = 400, .to = 1500, .length = 3, .decay = 0, .vibrato = .2f, .tremolo = .6f, .wobbleRate = 9}}), .5f);
+    Streaks(kScanColor)
+        .Rate(70)
+        .Cone(22)
+        .Speed(9, 12)
+        .Life(.35f, .45f)
+        .AddTo(scan.AddChild("Rays", {}, Euler(18, 0, 0)));
+    AddSound(scan,
+             synth::Effect("Scan", {{.wave = synth::Triangle,
+                                     .from = 400,
+                                     .to = 1500,
+                                     .length = 3,
+                                     .decay = 0,
+                                     .vibrato = .2f,
+                                     .tremolo = .6f,
+                                     .wobbleRate = 9}}),
+             .5f);
 
     const auto button = [&](PlayerMode form, const char* label) {
         return Ref(PopIn(RoundButton(game.ActivePlayerControls, ACTION(game, GameManager, ScanPickableCar),
-                                     {.label = label, .key = "G", .color = colors::Good, .picture = FormPicture(form)}, Bottom(-230, 150, 190, 190)))
+                                     {.label = label, .key = "G", .color = colors::Good, .picture = FormPicture(form)},
+                                     Bottom(-230, 150, 190, 190)))
                        .SetActive(false));
     };
     game.PickCarButton = button(PlayerMode::EnviromentCar, "Drive");
@@ -89,7 +110,12 @@ class Fleet {
 public:
     /// `size` is that of a parked one; a flat one is walked over.
     Fleet(GameManager& game, Object& group, Driveable driveable, Vec3 size, const char* icon)
-        : game(game), group(group), driveable(driveable), size(size), icon(icon), buttons(AddFormButtons(driveable.form.objects)) {
+        : game(game),
+          group(group),
+          driveable(driveable),
+          size(size),
+          icon(icon),
+          buttons(AddFormButtons(driveable.form.objects)) {
         AddRobotButton(buttons, ACTION(game, GameManager, PickableCarToRobot), 460);
     }
 
@@ -126,13 +152,17 @@ private:
     /// An arrow that turns and bobs over the vehicle.
     Object& AddMarker(Object& root) const {
         const MeshPtr arrow = Cached("Pick-up arrow", [] {
-            return (Cone(.55f, .7f, Glow(palette::Cyan), 4).Turned(180) + Box({.32f, .5f, .32f}, Glow(palette::White)).At(0, .6f, 0)).ToMesh();
+            return (Cone(.55f, .7f, Glow(palette::Cyan), 4).Turned(180) +
+                    Box({.32f, .5f, .32f}, Glow(palette::White)).At(0, .6f, 0))
+                .ToMesh();
         });
         Object& marker = AddMesh(root, "Marker", arrow, {}, kUp * (size.y + 2)).SetLayer(layers::Effects);
         marker.Get<MeshView>()->drawDistance = 120;
         marker.Get<MeshView>()->castsShadow = false;
         marker.Add<Animator>(Cached("Pick-up bob", [] {
-            return ControllerOf({Clip::Cycle("Bob", 1.4f, 4, [](float lap) { return Pose{{"", {0, 40 * std::cos(2 * kPi * lap), 0}, kUp * .25f * std::sin(2 * kPi * lap)}}; })});
+            return ControllerOf({Clip::Cycle("Bob", 1.4f, 4, [](float lap) {
+                return Pose{{"", {0, 40 * std::cos(2 * kPi * lap), 0}, kUp * .25f * std::sin(2 * kPi * lap)}};
+            })});
         }));
         return marker;
     }
@@ -162,14 +192,16 @@ void ParkVehicles(GameplayScene& scene) {
         {"Yellow_GangsterCar", StreetCar::Gangster, Amber}, {"Red_FireCar", StreetCar::Fire, Red}};
     for (int i = 0; i < std::ssize(kCars); ++i) {
         const auto& car = kCars[i * 3 % std::size(kCars)];
-        PickableCar& point = cars.Park(std::get<0>(car), kerb(2 * i), [&](Object& model) { AddStreetCar(model, std::get<1>(car), std::get<2>(car)); });
+        PickableCar& point = cars.Park(std::get<0>(car), kerb(2 * i),
+                                       [&](Object& model) { AddStreetCar(model, std::get<1>(car), std::get<2>(car)); });
         point.isCar = true;
         SpinWheels(*point.CarModel, kCarWheelRadius);
     }
 
     const Fleet atvs(game, *game.AtvBikeInEnv, BuildAtv(world, screens), {1.8f, 1.1f, 2.6f}, "motorbike");
     for (int i = 0; i < 12; ++i) {
-        PickableCar& point = atvs.Park(fmt::format("AtvBike_{}", i + 1), kerb(i < 8 ? 2 * i + 1 : i + 8), [&](Object& model) { AddRide(model, Ride::Atv, kPaints[i]); });
+        PickableCar& point = atvs.Park(fmt::format("AtvBike_{}", i + 1), kerb(i < 8 ? 2 * i + 1 : i + 8),
+                                       [&](Object& model) { AddRide(model, Ride::Atv, kPaints[i]); });
         point.IsAtvBike = true;
         SpinWheels(*point.CarModel, .47f);
     }
@@ -177,15 +209,18 @@ void ParkVehicles(GameplayScene& scene) {
     const Fleet helicopters(game, *game.helicopterInEnv, BuildHelicopter(world, screens), {1.8f, 2.6f, 5.4f}, "fan");
     for (size_t i = 0; i < 11; ++i) {
         const std::string name = fmt::format("Helicopter_{}", i + 1);
-        const MaterialPtr livery = SkinMaterial(name, Skin(name, {kPaints[(i + 1) % 12], i == 4 ? Red : White, Amber, Gunmetal, Black, Cyan, Sky}));
-        const city::Spot& spot = i < plan.helipads.size() ? plan.helipads[i] : plan.roofs.at(3 * (i - plan.helipads.size()));
+        const MaterialPtr livery = SkinMaterial(
+            name, Skin(name, {kPaints[(i + 1) % 12], i == 4 ? Red : White, Amber, Gunmetal, Black, Cyan, Sky}));
+        const city::Spot& spot =
+            i < plan.helipads.size() ? plan.helipads[i] : plan.roofs.at(3 * (i - plan.helipads.size()));
         PickableCar& point = helicopters.Park(name, spot, [&](Object& model) { AddHelicopter(model, livery); });
         point.isHelicopter = true;
         SpinRotors(*point.CarModel);
     }
 
     const Fleet boards(game, *game.AtvBikeInEnv, BuildSkateboard(world, screens), {.7f, 0, 2.4f}, "run");
-    PickableCar& board = boards.Park("Skateboard", {{-15, 0, 17}, 60}, [](Object& model) { AddRide(model, Ride::Skateboard, Magenta); });
+    PickableCar& board =
+        boards.Park("Skateboard", {{-15, 0, 17}, 60}, [](Object& model) { AddRide(model, Ride::Skateboard, Magenta); });
     board.isSkateBoard = true;
     SpinWheels(*board.CarModel, .12f);
 }
@@ -194,7 +229,8 @@ void ParkVehicles(GameplayScene& scene) {
 
 void BuildForms(GameplayScene& scene) {
     GameManager& game = scene.game;
-    for (auto build : {BuildArmedCar, BuildStuntBike, BuildHoverBike, BuildEagle, BuildDragon, BuildTiger, BuildSnake}) {
+    for (auto build :
+         {BuildArmedCar, BuildStuntBike, BuildHoverBike, BuildEagle, BuildDragon, BuildTiger, BuildSnake}) {
         const Form form = build(*game.AllPlayers, *game.AllControls);
         game.playerTransformations.push_back(form.objects);
         game.playerTransformationAnimations.push_back(form.effects);

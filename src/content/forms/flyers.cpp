@@ -70,7 +70,8 @@ void AddWings(const FormFrame& frame, Creature creature, kits::Launcher& weapon)
     frame.model.Add<WingBeat>();
     animator.ClipEvent("Flap").Subscribe(animator, [] { audio::Play(sounds::Whoosh(), .2f); });
     weapon.onShot.Subscribe(animator, [&animator](Object&) { animator.CrossFade("Attack", .08f); });
-    const AudioClipPtr call = creature == Creature::Eagle ? sounds::Cry("EagleScreech", 1300, .7f) : sounds::Cry("DragonRoar", 75, 1.3f);
+    const AudioClipPtr call =
+        creature == Creature::Eagle ? sounds::Cry("EagleScreech", 1300, .7f) : sounds::Cry("DragonRoar", 75, 1.3f);
     AddSound(frame.mesh, call, .7f);
 }
 
@@ -102,7 +103,8 @@ Form BuildEagle(Object& world, Object& screens) {
     const FormFrame frame(world, screens, PlayerMode::Eagle, "Eagle", 1.1f);
     Object& rig = AddCreature(frame.model, Creature::Eagle);
     for (float side : {-1.f, 1.f})
-        AddTrail(rig.Find(side < 0 ? "WingTipL" : "WingTipR")->AddChild("Vapour", {side * 1.1f, 0, 0}), WithAlpha(kWhite, .6f), .08f, .16f);
+        AddTrail(rig.Find(side < 0 ? "WingTipL" : "WingTipR")->AddChild("Vapour", {side * 1.1f, 0, 0}),
+                 WithAlpha(kWhite, .6f), .08f, .16f);
     MakeAirborne(frame, 1.1f);
     auto& flight = frame.body.Add<FlightSystem>();
     flight.SpeedMax = 50, flight.settingSpeed = 9;
@@ -149,7 +151,8 @@ Form BuildDragon(Object& world, Object& screens) {
 
     auto& weapons = frame.body.Add<CarWeaponSystem>();
     weapons.MiniGunLauncherA = AddFlameThrower(frame.model, mouth, frame.camera);
-    weapons.MissileLuncherA = AddFireballLauncher(frame.model, frame.body.ToLocal(mouth.Position()), frame.camera, Rgb(palette::Orange));
+    weapons.MissileLuncherA =
+        AddFireballLauncher(frame.model, frame.body.ToLocal(mouth.Position()), frame.camera, Rgb(palette::Orange));
     auto& throat = frame.body.Add<DragoFire>();
     throat.FireParticle = Add(mouth, "Throat", Halo(Rgb(palette::Orange))).SetActive(false);
     AddLoop(*throat.FireParticle, sounds::Fire(), .9f);

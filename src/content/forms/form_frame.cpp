@@ -24,9 +24,9 @@ _PlayerTransformation Form::AimedForm() const {
 }
 
 Place ButtonPlace(int index) {
-    const Place places[] = {BottomRight(60, 60, 200, 200),   BottomRight(290, 40, 150, 150),
-                            BottomRight(70, 290, 140, 140),  BottomRight(250, 230, 140, 140),
-                            BottomRight(470, 40, 130, 130),  BottomRight(420, 205, 130, 130)};
+    const Place places[] = {BottomRight(60, 60, 200, 200),  BottomRight(290, 40, 150, 150),
+                            BottomRight(70, 290, 140, 140), BottomRight(250, 230, 140, 140),
+                            BottomRight(470, 40, 130, 130), BottomRight(420, 205, 130, 130)};
     return places[index];
 }
 
@@ -100,7 +100,8 @@ Sprite FormPicture(PlayerMode form) {
     using enum PlayerMode;
     const std::string name = fmt::format("Form {}", NameOf(form));
     const auto creature = [&](Creature kind, PortraitView view) {
-        return Portrait(name, [kind](Object& object) { AddCreature(object, kind); }, view);
+        return Portrait(
+            name, [kind](Object& object) { AddCreature(object, kind); }, view);
     };
     const auto ride = [&](Ride kind, uint32_t color) {
         return Portrait(name, [=](Object& object) { AddRide(object, kind, color); }, {.yaw = 110, .pitch = 15});
@@ -108,7 +109,8 @@ Sprite FormPicture(PlayerMode form) {
     switch (form) {
         case Vehicle: return Portrait(name, [](Object& object) { AddArmedCar(object); }, {.yaw = 140, .pitch = 20});
         case EnviromentCar:
-            return Portrait(name, [](Object& object) { AddStreetCar(object, StreetCar::Sports, palette::Red); }, {.yaw = 135, .pitch = 20});
+            return Portrait(name, [](Object& object) { AddStreetCar(object, StreetCar::Sports, palette::Red); },
+                            {.yaw = 135, .pitch = 20});
         case Helicopter: return Portrait(name, [](Object& object) { AddHelicopter(object); }, {.yaw = 125});
         case Eagle: return creature(Creature::Eagle, {.yaw = 145, .pitch = 45});
         case Dragon: return creature(Creature::Dragon, {.yaw = 135, .pitch = 30});

@@ -107,7 +107,8 @@ Launcher& AddFireballLauncher(Object& mount, Vec3 position, Ref<Camera> camera, 
 
 Launcher& AddFlameThrower(Object& mount, Object& mouth, Ref<Camera> camera) {
     constexpr float kSpeed = 48, kLife = .7f;
-    Launcher& thrower = AddLauncher(mount, "FlameThrower", mount.ToLocal(mouth.Position()), camera, sounds::Whoosh(), .1f);
+    Launcher& thrower =
+        AddLauncher(mount, "FlameThrower", mount.ToLocal(mouth.Position()), camera, sounds::Whoosh(), .1f);
     thrower.interval = .1f;
     thrower.outlets = {mouth};
     thrower.missile = [](Object& shot) {
@@ -115,16 +116,23 @@ Launcher& AddFlameThrower(Object& mount, Object& mouth, Ref<Camera> camera) {
         gust.life = kLife;
         gust.thickness = .6f;
         gust.damage = 60;
-        gust.impact = SelfDestroying([](Object& blaze) {
-            Flames().Burst(8).Dome(.8f).Speed(2, 6).Size(.9f, 1.7f).Life(.3f, .5f).AddTo(blaze);
-        });
+        gust.impact = SelfDestroying(
+            [](Object& blaze) { Flames().Burst(8).Dome(.8f).Speed(2, 6).Size(.9f, 1.7f).Life(.3f, .5f).AddTo(blaze); });
     };
     // What is seen is one stream, and not each gust by itself.
-    auto& stream = Flames().Burst(0).Cone(4, .1f).Speed(kSpeed * .6f, kSpeed * 1.1f).Size(1.6f, 2.4f).Sizes({.2f, .7f, 1, 1, 0})
-                       .Life(kLife * .7f, kLife).Attached().AddTo(thrower.Self().AddChild("Stream"));
+    auto& stream = Flames()
+                       .Burst(0)
+                       .Cone(4, .1f)
+                       .Speed(kSpeed * .6f, kSpeed * 1.1f)
+                       .Size(1.6f, 2.4f)
+                       .Sizes({.2f, .7f, 1, 1, 0})
+                       .Life(kLife * .7f, kLife)
+                       .Attached()
+                       .AddTo(thrower.Self().AddChild("Stream"));
     thrower.onShot.Subscribe(stream, [&stream, &thrower](Object& outlet) {
         stream.Self().SetPosition(outlet.Position());
-        if (thrower.aimPoint && Dot(*thrower.aimPoint - outlet.Position(), thrower.Self().Forward()) > 0) stream.Self().LookAt(*thrower.aimPoint);
+        if (thrower.aimPoint && Dot(*thrower.aimPoint - outlet.Position(), thrower.Self().Forward()) > 0)
+            stream.Self().LookAt(*thrower.aimPoint);
         stream.Emit(11);
     });
     return thrower;

@@ -37,9 +37,10 @@ std::vector<Part> Cut(const Object& body, const Object& model) {
     };
     for (auto& view : model.GetAllInChildren<MeshView>()) {
         // What the hands hold is no part of the body.
-        
+
         bool held = !view->mesh;
-        for (Ref<Object> above = view->Self(); above && !held; above = above->Parent()) held = above->name.starts_with("Grip");
+        for (Ref<Object> above = view->Self(); above && !held; above = above->Parent())
+            held = above->name.starts_with("Grip");
         if (held) continue;
 
         const Mat4 toBody = glm::inverse(body.Matrix()) * view->Self().Matrix();
@@ -67,7 +68,8 @@ std::vector<Part> Cut(const Object& body, const Object& model) {
         parts.push_back(std::move(part));
     }
     // The farthest parts fold first.
-    std::ranges::stable_sort(parts, std::greater(), [](const Part& part) { return Distance(part.bounds.Center(), kCore); });
+    std::ranges::stable_sort(parts, std::greater(),
+                             [](const Part& part) { return Distance(part.bounds.Center(), kCore); });
     return parts;
 }
 
@@ -80,7 +82,8 @@ Pose Folded(const std::vector<Part>& parts, float fold) {
         const float open = SmoothStep(InverseLerp(0, .4f, own)), tuck = SmoothStep(InverseLerp(.5f, 1, own));
         const Vec3 hinge = i % 2 ? Vec3(0, 0, out.x < 0 ? -1 : 1) : Vec3(out.z < 0 ? 1 : -1, 0, 0);
         const Vec3 swung = Normalize(out) * .6f + kUp * .45f, packed = Normalize(out) * .42f - out;
-        pose.joints.push_back({fmt::format("Part{}", i), hinge * (70 * open + 110 * tuck), Lerp(swung * open, packed, tuck),
+        pose.joints.push_back({fmt::format("Part{}", i), hinge * (70 * open + 110 * tuck),
+                               Lerp(swung * open, packed, tuck),
                                Vec3(Lerp(1, std::min(.9f / Length(parts[i].bounds.Size()), .7f), tuck))});
     }
     return pose;

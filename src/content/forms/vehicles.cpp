@@ -21,23 +21,26 @@ class TyreSmoke : public Component {
 };
 
 AudioClipPtr Squeal() {
-    return synth::Effect("TyreSqueal",
-                         {{.wave = synth::Triangle, .from = 1150, .length = 1, .decay = 0, .vibrato = .04f, .wobbleRate = 23},
-                          {.wave = synth::Noise, .length = 1, .volume = .5f, .decay = 0, .lowpass = 3000, .highpass = 1200}},
-                         {.loudness = .6f, .loop = true});
+    return synth::Effect(
+        "TyreSqueal",
+        {{.wave = synth::Triangle, .from = 1150, .length = 1, .decay = 0, .vibrato = .04f, .wobbleRate = 23},
+         {.wave = synth::Noise, .length = 1, .volume = .5f, .decay = 0, .lowpass = 3000, .highpass = 1200}},
+        {.loudness = .6f, .loop = true});
 }
 
 AudioClipPtr Rolling() {
-    return synth::Effect("SkateWheels",
-                         {{.wave = synth::Noise, .length = 1, .decay = 0, .lowpass = 700, .tremolo = .5f, .wobbleRate = 14}},
-                         {.loop = true});
+    return synth::Effect(
+        "SkateWheels",
+        {{.wave = synth::Noise, .length = 1, .decay = 0, .lowpass = 700, .tremolo = .5f, .wobbleRate = 14}},
+        {.loop = true});
 }
 
 AudioClipPtr Hum() {
-    return synth::Effect("HoverHum",
-                         {{.wave = synth::Triangle, .from = 110, .length = 1, .decay = 0, .tremolo = .3f, .wobbleRate = 12},
-                          {.from = 331, .length = 1, .volume = .4f, .decay = 0, .vibrato = .02f}},
-                         {.loop = true});
+    return synth::Effect(
+        "HoverHum",
+        {{.wave = synth::Triangle, .from = 110, .length = 1, .decay = 0, .tremolo = .3f, .wobbleRate = 12},
+         {.from = 331, .length = 1, .volume = .4f, .decay = 0, .vibrato = .02f}},
+        {.loop = true});
 }
 
 /// `size` is that of the whole vehicle; its collider leaves the wheels clear.
@@ -73,7 +76,12 @@ void AddHandbrake(const FormFrame& frame, int place, Vec3 rearWheel) {
     Object& smoke = tyres.AddChild("Smoke").SetActive(false);
     AddLoop(smoke, Squeal(), .4f);
     for (float side : {-1.f, 1.f}) {
-        Puffs(Rgb(palette::Silver)).Rate(30).Sphere(.2f).Speed(.5f, 1.5f).Size(.4f, .8f).Life(.4f, .6f)
+        Puffs(Rgb(palette::Silver))
+            .Rate(30)
+            .Sphere(.2f)
+            .Speed(.5f, 1.5f)
+            .Size(.4f, .8f)
+            .Life(.4f, .6f)
             .AddTo(smoke.AddChild("Wheel", rearWheel * Vec3(side, 1, 1)));
     }
 }
@@ -87,7 +95,9 @@ void AddBoost(const FormFrame& frame, kits::ChaseCamera& chase, Vec3 exhaust, Co
     boost.MovementSpeed = 4;
     boost.LocalCarTransform = frame.model;
     boost.CarNosPrefab = [=](Object& flames) {
-        for (float side : {-1.f, 1.f}) AddTrail(Add(flames, "Flame", Jet(1.5f, color), exhaust * Vec3(side, 1, 1), Euler(0, 180, 0)), color, .25f, .15f);
+        for (float side : {-1.f, 1.f})
+            AddTrail(Add(flames, "Flame", Jet(1.5f, color), exhaust * Vec3(side, 1, 1), Euler(0, 180, 0)), color, .25f,
+                     .15f);
         AddLoop(flames, sounds::Jet(), .6f);
     };
 }
@@ -134,8 +144,10 @@ Clip StuntClip(const std::string& name, const Stunt& stunt) {
     constexpr int kKeys = 12;
     Clip clip(name, 1.15f);
     for (int key = 0; key <= kKeys; ++key) {
-        const float time = static_cast<float>(key) / kKeys, arc = 4 * time * (1 - time), held = std::min(arc * 1.6f, 1.f);
-        clip.Key(time, {{"Stunt", stunt.turn * (stunt.completes ? SmoothStep(time) : held), kUp * stunt.lift * (stunt.completes ? arc : held)}});
+        const float time = static_cast<float>(key) / kKeys, arc = 4 * time * (1 - time),
+                    held = std::min(arc * 1.6f, 1.f);
+        clip.Key(time, {{"Stunt", stunt.turn * (stunt.completes ? SmoothStep(time) : held),
+                         kUp * stunt.lift * (stunt.completes ? arc : held)}});
     }
     return clip;
 }
@@ -152,16 +164,21 @@ void AddStunts(const FormFrame& frame, int count) {
         controller->State(name, StuntClip(name, stunt)).Then("Riding", .05f);
         ObjectList particles;
         for (float end : {-1.f, 1.f}) {
-            particles.emplace_back(AddOneOff(frame.model, name, [&](Object& sparks) {
-                Stars(color).Rate(45, 1.1f).Sphere(.25f).Speed(.5f, 2).Size(.35f, .7f).Life(.4f, .6f).AddTo(sparks);
-                Streaks(color).Rate(50, 1.1f).Sphere(.2f).Speed(3, 7).Life(.2f, .35f).Attached().AddTo(sparks);
-            }, {0, .3f, end}));
+            particles.emplace_back(AddOneOff(
+                frame.model, name,
+                [&](Object& sparks) {
+                    Stars(color).Rate(45, 1.1f).Sphere(.25f).Speed(.5f, 2).Size(.35f, .7f).Life(.4f, .6f).AddTo(sparks);
+                    Streaks(color).Rate(50, 1.1f).Sphere(.2f).Speed(3, 7).Life(.2f, .35f).Attached().AddTo(sparks);
+                },
+                {0, .3f, end}));
         }
         if (stunt.turn.y != 0) particles.emplace_back(AddSmash(frame.body, kUp * .5f, 6, ShockRing(6, color)));
-        auto notes = synth::Arpeggio({60.f + 2 * i, 64.f + 2 * i, 67.f + 2 * i, 72.f + 2 * i}, .08f, {.wave = synth::Square, .volume = .4f, .lowpass = 2500});
+        auto notes = synth::Arpeggio({60.f + 2 * i, 64.f + 2 * i, 67.f + 2 * i, 72.f + 2 * i}, .08f,
+                                     {.wave = synth::Square, .volume = .4f, .lowpass = 2500});
         notes.push_back({.wave = synth::Noise, .length = .9f, .attack = .2f, .lowpass = 500, .lowpassTo = 3000});
         stunts.stunts.push_back({name, particles, synth::Effect(name, notes)});
-        RoundButton(frame.screen, ACTION(stunts, BikeStunts, PerformStunt, name), {stunt.icon, stunt.label, stunt.key, color},
+        RoundButton(frame.screen, ACTION(stunts, BikeStunts, PerformStunt, name),
+                    {stunt.icon, stunt.label, stunt.key, color},
                     BottomRight(40 + i / 3 * 130, 470 + i % 3 * 130, 116, 116))
             .clickSound = nullptr;
     }
@@ -230,7 +247,8 @@ Form BuildHoverBike(Object& world, Object& screens) {
     AddRide(frame.model, Ride::HoverBike, kHoverBikeColor);
     AddRider(frame.model, Ride::HoverBike);
     const Color energy = Rgb(palette::Cyan);
-    for (Vec3 fan : {Vec3(-.85f, .4f, 1.05f), Vec3(.85f, .4f, 1.05f), Vec3(-.85f, .4f, -1.05f), Vec3(.85f, .4f, -1.05f)})
+    for (Vec3 fan :
+         {Vec3(-.85f, .4f, 1.05f), Vec3(.85f, .4f, 1.05f), Vec3(-.85f, .4f, -1.05f), Vec3(.85f, .4f, -1.05f)})
         Add(frame.model, "Lift", Jet(.8f, energy), fan, Euler(90, 0, 0));
     frame.body.Add<SphereCollider>(1.1f, kUp * 1.1f).SetFriction(0);
     frame.rigid.FreezeRotation();
@@ -258,7 +276,9 @@ Driveable BuildStreetCar(Object& world, Object& screens) {
     AddPedals(frame);
     AddBoost(frame, frame.Chase(7.5f, 3.1f), {.45f, .42f, -2.3f}, Rgb(palette::Orange));
     AddHandbrake(frame, 3, {.85f, .2f, -1.35f});
-    frame.AddButton(4, "Horn", {"bullhorn", "Horn", "H"}).onDown.Subscribe(frame.rigid, [] { audio::Play(sounds::CarHorn()); });
+    frame.AddButton(4, "Horn", {"bullhorn", "Horn", "H"}).onDown.Subscribe(frame.rigid, [] {
+        audio::Play(sounds::CarHorn());
+    });
     AddRadio(frame);
     return {frame.Finish(), frame.model};
 }

@@ -17,8 +17,8 @@ public:
 
     float forwardSpeed = 24, sideSpeed = 12, climbSpeed = 12;  ///< metres a second
     float agility = 2.5f;                                      ///< how fast it takes up a speed, in shares a second
-    float sideTurn = 0;     ///< degrees a second that it turns into a sideways move
-    float clearance = 1.2f;  ///< metres that it keeps above the ground
+    float sideTurn = 0;                                        ///< degrees a second that it turns into a sideways move
+    float clearance = 1.2f;                                    ///< metres that it keeps above the ground
     LayerMask groundLayers = kAllLayers;
 
     float wantedHeading = 0, currentHeading = 0;

@@ -17,8 +17,8 @@ void HoverBike::OnPhysicsStep() {
     Vec3 local = Inverse(Self().Rotation()) * body->Velocity();
     local.z = MoveTowards(local.z + effort.push * step, 0, effort.brake * step);
     local.x = Lerp(local.x, 0, sideGrip * step);
-    auto ground =
-        physics::Raycast({Self().Position() + kUp * kProbeLift, -kUp}, kProbeLift + hoverHeight * 1.6f, {groundLayers, false});
+    auto ground = physics::Raycast({Self().Position() + kUp * kProbeLift, -kUp}, kProbeLift + hoverHeight * 1.6f,
+                                   {groundLayers, false});
     cushioned = ground && local.y < 5;
     if (cushioned) {
         const float sunk = hoverHeight + kProbeLift - ground->distance;

@@ -17,7 +17,7 @@ public:
     float tilt = 7;                     ///< degrees down
     float swing = 4.5f;                 ///< how fast it follows a turn, in shares a second
     float speedZoom = 0.35f;            ///< degrees of view for each metre a second
-    float lookRate = 90;  ///< degrees a second, for an axis of 1
+    float lookRate = 90;                ///< degrees a second, for an axis of 1
     LayerMask blockers = 0;
 
 private:

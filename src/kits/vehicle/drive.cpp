@@ -19,8 +19,8 @@ Drive::Effort Drive::ReadControls() {
     if (throttle * speed < 0 && std::abs(speed) > 1) return {.brake = braking * std::abs(throttle)};
 
     const float pull = std::min(engineTorque / kRatedTorque, kMostPull);
-    const float limit =
-        std::abs(throttle) * (throttle < 0 ? reverseSpeed : Lerp(topSpeed, boostSpeed, InverseLerp(1, kMostPull, pull)));
+    const float limit = std::abs(throttle) *
+                        (throttle < 0 ? reverseSpeed : Lerp(topSpeed, boostSpeed, InverseLerp(1, kMostPull, pull)));
     const float used = std::abs(speed) / limit;
     if (used >= 1) return {.brake = coasting};
     return {.push = std::copysign(acceleration * pull * (1 - used * used * used), throttle)};

@@ -14,8 +14,8 @@ class Drive : public Component {
 public:
     static constexpr float kRatedTorque = 300;
 
-    float engineTorque = kRatedTorque;  ///< more than the rated torque is a boost
-    float throttleInput = 0;            ///< added to the axis
+    float engineTorque = kRatedTorque;                        ///< more than the rated torque is a boost
+    float throttleInput = 0;                                  ///< added to the axis
     float topSpeed = 28, boostSpeed = 44, reverseSpeed = 10;  ///< metres a second
     float acceleration = 14, braking = 30, coasting = 6;      ///< metres a second, each second
     LayerMask groundLayers = kAllLayers;

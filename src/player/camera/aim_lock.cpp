@@ -18,7 +18,8 @@ void AimLockController::OnCreate() {
 void AimLockController::ChangePlayerStats(PlayerMode playerMode, bool isEnvObj) {
     if (isEnvObj) {
         const PickableCar& car = *GameManager::Instance->CurrentPickableCar;
-        return PointAt({playerMode, car.DriveableCar, car.CarCamera, car.normalCrossHair, car.lockedCrossHair, car.RayPoint});
+        return PointAt(
+            {playerMode, car.DriveableCar, car.CarCamera, car.normalCrossHair, car.lockedCrossHair, car.RayPoint});
     }
     auto pick = [&](const auto& forms) {
         for (auto& form : forms) {

@@ -68,7 +68,8 @@ void HorseBehaviour::JumpBothLegs() { StartJump("JumpBothLegs", AttackSound); }
 
 void HorseBehaviour::JumpBoolFalse() {
     JumpBool = false;
-    if (auto game = GameManager::Instance) SetAllActive({game->ActivePlayerTransformationButton, game->PauseButton}, true);
+    if (auto game = GameManager::Instance)
+        SetAllActive({game->ActivePlayerTransformationButton, game->PauseButton}, true);
 }
 
 void HorseBehaviour::StartAttack(const char* state, const Clip& sound) {

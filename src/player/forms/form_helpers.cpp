@@ -43,7 +43,8 @@ void SafeArrival::OnSwitchOn() {
 void AnimalFooting::OnPhysicsStep() {
     Body& body = *Self().Get<Body>();
     body.AddForce(-kUp * extraGravity * body.Mass());
-    const bool grounded = physics::SphereCast({Self().Position() + kMiddle, -kUp}, 0.5f, 1, {.triggers = false}).has_value();
+    const bool grounded =
+        physics::SphereCast({Self().Position() + kMiddle, -kUp}, 0.5f, 1, {.triggers = false}).has_value();
     if (auto check = Self().Get<checkIsGrounded>()) check->isGrounded = grounded;
     if (!grounded || Self().Get<MoterBehaviour>()->input.y >= 0) return;
     body.SetVelocity(body.Velocity() - Flat(body.Velocity()) * (6 * timing::Delta()));
