@@ -59,6 +59,8 @@ Routine GameManager::Transform(PlayerMode form) {
 }
 
 Routine GameManager::SwitchForm(PlayerMode form) {
+    // A call that rang during the change has frozen the car, and would release only the new form.
+    EnableVehicleKinematic(false);
     for (auto& record : playerTransformations) {
         if (record.PlayerMode != form) {
             SetAllActive({record.Player, record.PlayerCamera, record.PlayerCanvas, record.TransformationButtons},

@@ -16,21 +16,24 @@ void PlayMonkey(Driver& driver, float seconds) {
     // The longest stretch that rightly offers nothing to touch is a cutscene or the loading screen.
     constexpr float kLongestIdle = 90;
     RandomStream random(driver.options.seed + static_cast<uint64_t>(timing::Frame()));
-    auto isBarred = [](const std::string& name) {
-        return std::ranges::any_of(std::array{"ExitGame", "Link"},
-                                   [&](auto word) { return name.find(word) != name.npos; });
+    auto holdsAny = [](const std::string& name, std::initializer_list<const char*> words) {
+        return std::ranges::any_of(words, [&](auto word) { return name.find(word) != name.npos; });
     };
     std::vector<std::string> names;
     auto findUsable = [&] {
         names.clear();
         for (auto& control : ui::VisibleControls()) {
-            if (control.usable && !isBarred(control.object->name)) names.push_back(control.object->name);
+            if (control.usable && !holdsAny(control.object->name, {"ExitGame", "Link"}))
+                names.push_back(control.object->name);
         }
-        return !names.empty();
+        // Being able to look round is no way on.
+        return std::ranges::any_of(names, [](auto& name) { return name != "Look"; });
     };
     for (double end = driver.Time() + seconds; driver.Time() < end; driver.Wait(random.Range(0.05f, 0.7f))) {
         driver.Await("anything to touch", findUsable, kLongestIdle);
         const std::string& name = random.Pick(names);
+        // Taken as often as the others, the ways out would keep it on loading screens and in the menu.
+        if (holdsAny(name, {"Home", "Restart", ".BackTo", "Pause"}) && random.Chance(0.9f)) continue;
         if (random.Chance(0.25f)) driver.ReleaseAll();
         if (random.Chance(0.4f)) driver.HoldIfUsable("Move", {random.Range(-1.f, 1.f), random.Range(-0.3f, 1.f)});
         if (random.Chance(0.3f)) {

@@ -36,6 +36,13 @@ class AgentStride : public Component {
 /// How an AgentBrain that minds its own business answers being hurt.
 class NPC : public Component {
 public:
+    enum class NPC_Type { CIVILIAN, GANGSTER, POLICE, ARMY, NONE };
+    struct NPC_Data {
+        int dataID = 0, health = 100;
+        NPC_Type npcType = NPC_Type::NONE;
+        bool isDead = false;
+    };
+
     enum class ATTACKTYPE { MELEE, SHOOT, NONE };
     ATTACKTYPE attackType = ATTACKTYPE::NONE;
     float waitBeforeNextAttack = 1.5f;  ///< seconds
