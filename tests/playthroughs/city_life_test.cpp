@@ -54,7 +54,7 @@ TEST_F(CityLife, EveryPlaceOfThePlanIsFreeAndCanBeWalkedTo) {
         EXPECT_TRUE(physics::OverlapSphere(clearing.position, clearing.radius, walls).empty()) << clearing.name;
     }
     for (const city::Spot& roof : plan.roofs) {
-        EXPECT_NEAR(physics::Raycast({roof.position + kUp * 5.f, -kUp}).value().distance, 5, 0.01f);
+        EXPECT_NEAR(physics::Raycast({roof.position + kUp * 5.f, -kUp}, 9, walls).value().distance, 5, 0.01f);
     }
     for (const city::Block& block : plan.blocks) {
         if (block.gang) {
