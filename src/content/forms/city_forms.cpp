@@ -67,8 +67,10 @@ Object& AddTray(GameManager& game, const PlayerTransformation& form) {
 }
 
 void AddScan(GameManager& game) {
-    game.ScanMaterial = MakeMaterial("Scan", Shading::Transparent, WithAlpha(kScanColor, .6f));
-    game.ScanMaterial->SetTexture(slots::Main, MakeTexture("Scan", 1, 1));
+    game.ScanMaterial = MakeMaterial("Scan");
+    game.ScanMaterial->SetTexture(slots::Main, MakeTexture("Scan", 1, 1, Rgb(palette::Blue, 0)));
+    game.ScanMaterial->SetTexture(slots::Emission, MakeTexture("Scan glow", 1, 1, WithAlpha(kScanColor, .5f)));
+    game.ScanMaterial->SetFloat(slots::TintMask, 1);
     Object& scan = game.ActivePlayer->AddChild("Scan", {0, 2.2f, .4f}).SetActive(false);
     game.RobotScaningParticle = scan;
     Shape fan;

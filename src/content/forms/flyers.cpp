@@ -143,7 +143,7 @@ Form BuildDragon(Object& world, Object& screens) {
     const FormFrame frame(world, screens, PlayerMode::Dragon, "Dragon", 1.7f);
     Object& mouth = *AddCreature(frame.model, Creature::Dragon).Find("Mouth");
     MakeAirborne(frame, 1.7f);
-    frame.Chase(11, 5.2f, 12).swing = 8;
+    frame.Chase(12.5f, 5, 12).swing = 8;
     kits::Drone& drone = AddDrone(frame);
     drone.forwardSpeed = 24, drone.sideSpeed = 6, drone.sideTurn = 85, drone.agility = 3;
     drone.startingHeading = PreviousFormHeading;
@@ -167,7 +167,7 @@ Form BuildDragon(Object& world, Object& screens) {
 Driveable BuildHelicopter(Object& world, Object& screens) {
     const FormFrame frame(world, screens, PlayerMode::Helicopter, "Helicopter", 2.2f);
     MakeAirborne(frame, 2);
-    frame.Chase(12.5f, 5.4f, 12).swing = 6;
+    frame.Chase(15, 5.2f, 12).swing = 6;
     kits::Drone& drone = AddDrone(frame);
     drone.forwardSpeed = 34, drone.sideSpeed = 18, drone.agility = 1, drone.sideTurn = 25, drone.clearance = 1.5f;
     frame.sway.perSpeed = .5f, frame.sway.perThrust = .4f, frame.sway.limit = 22;

@@ -214,7 +214,7 @@ Form BuildArmedCar(Object& world, Object& screens) {
     frame.sway.perCornering = frame.sway.perThrust = -.1f;
     frame.AddEngine(sounds::Engine(), .7f, 1.9f, 4);
     AddPedals(frame);
-    AddBoost(frame, frame.Chase(8, 3), rig.Find("ExhaustR")->LocalPosition(), Rgb(palette::Cyan));
+    AddBoost(frame, frame.Chase(9, 2.9f, 8), rig.Find("ExhaustR")->LocalPosition(), Rgb(palette::Cyan));
     CarWeaponSystem& weapons = AddGuns(frame, 3, rig.Find("MuzzleR")->LocalPosition(), Rgb(palette::Amber));
     weapons.MissileLuncherA = AddMissileRack(frame.model, rig.Find("LauncherR")->LocalPosition(), frame.camera);
     weapons.MiniGunLauncherA->onShot.Subscribe(weapons, [&rig](Object&) {
@@ -236,7 +236,7 @@ Form BuildStuntBike(Object& world, Object& screens) {
     frame.sway.perCornering = .9f, frame.sway.perThrust = -.12f;
     frame.AddEngine(sounds::Engine(), 1.3f, 3, 5);
     AddPedals(frame);
-    AddBoost(frame, frame.Chase(6, 3), {.28f, 1.02f, -1.25f}, Rgb(palette::Orange));
+    AddBoost(frame, frame.Chase(7, 2.9f, 8), {.28f, 1.02f, -1.25f}, Rgb(palette::Orange));
     AddHop(frame, 3, drive, 10, "Jump");
     AddStunts(frame, 5);
     return frame.Finish(Rgb(kStuntBikeColor));
@@ -259,7 +259,7 @@ Form BuildHoverBike(Object& world, Object& screens) {
     frame.sway.perCornering = .55f, frame.sway.perThrust = .25f;
     frame.AddEngine(Hum(), .9f, 2.6f);
     AddPedals(frame);
-    kits::ChaseCamera& chase = frame.Chase(6.5f, 3);
+    kits::ChaseCamera& chase = frame.Chase(7.5f, 2.9f, 8);
     chase.swing = 6;
     AddBoost(frame, chase, {.08f, .9f, -1.8f}, Rgb(palette::Magenta));
     AddGuns(frame, 3, {.36f, .62f, 2.2f}, energy);
@@ -274,7 +274,7 @@ Driveable BuildStreetCar(Object& world, Object& screens) {
     frame.sway.perCornering = frame.sway.perThrust = -.16f;
     frame.AddEngine(sounds::Engine(), .9f, 2.3f, 5);
     AddPedals(frame);
-    AddBoost(frame, frame.Chase(7.5f, 3.1f), {.45f, .42f, -2.3f}, Rgb(palette::Orange));
+    AddBoost(frame, frame.Chase(9, 2.9f, 8), {.45f, .42f, -2.3f}, Rgb(palette::Orange));
     AddHandbrake(frame, 3, {.85f, .2f, -1.35f});
     frame.AddButton(4, "Horn", {"bullhorn", "Horn", "H"}).onDown.Subscribe(frame.rigid, [] {
         audio::Play(sounds::CarHorn());
@@ -291,7 +291,7 @@ Driveable BuildAtv(Object& world, Object& screens) {
     frame.sway.perCornering = -.25f, frame.sway.perThrust = -.4f;
     frame.AddEngine(sounds::Engine(), 1, 3.2f, 2);
     AddPedals(frame);
-    AddBoost(frame, frame.Chase(6, 3, 9), {.2f, .7f, -1.15f}, Rgb(palette::Orange));
+    AddBoost(frame, frame.Chase(7.2f, 2.9f, 9), {.2f, .7f, -1.15f}, Rgb(palette::Orange));
     AddHandbrake(frame, 3, {.74f, .2f, -.85f});
     return {frame.Finish(), frame.model};
 }
@@ -303,7 +303,7 @@ Driveable BuildSkateboard(Object& world, Object& screens) {
     drive.coasting = 2, drive.reverseSpeed = 4, drive.steeringLock = 22;
     frame.sway.perCornering = .7f, frame.sway.limit = 18;
     frame.AddEngine(Rolling(), .8f, 2.4f).idleVolume = 0;
-    frame.Chase(5.5f, 2.9f, 10);
+    frame.Chase(6.8f, 2.8f, 10);
     AddPedal(frame, 0, "Push", "run", 1);
     AddPedal(frame, 1, "Brake", "arrow-down-bold", -1);
     AddHop(frame, 2, drive, 9, "Ollie");
