@@ -15,15 +15,19 @@ namespace {
 
 constexpr float kPace = 20;
 
-/// Throws the body up and forward as its state begins.
+/// Throws the body up as its state begins, and carries it forward through the first half.
 struct Spring : StateBehaviour {
     Spring(float up, float forward) : up(up), forward(forward) {}
     void OnStateEnter(Animator& animator, float) override {
-        Body& body = *animator.Self().Get<Body>();
-        const Vec3 ahead = animator.Self().Forward();
         // Not from mid-air, or one attack after another would be a flight.
         if (!animator.Self().Get<checkIsGrounded>()->isGrounded) return;
-        body.SetVelocity(ahead * std::max(forward, Dot(body.Velocity(), ahead)) + kUp * up);
+        Body& body = *animator.Self().Get<Body>();
+        body.SetVelocity(Flat(body.Velocity()) + kUp * up);
+    }
+    void OnStateUpdate(Animator& animator, float time) override {
+        Body& body = *animator.Self().Get<Body>();
+        const Vec3 ahead = animator.Self().Forward();
+        if (time < .5f) body.SetVelocity(body.Velocity() + ahead * std::max(forward - Dot(body.Velocity(), ahead), 0.f));
     }
     float up, forward;
 };
@@ -69,7 +73,7 @@ Form BuildQuadruped(Object& world, Object& screens, Creature creature) {
     const Clip leap = clips::CreatureGlide(creature).Lasting(1.05f).Event(.98f, "Landed");
     controller->State("FoxJump", leap).Behaviour(Spring(13, 6)).Then("Movement");
     controller->State("JumpNew", clips::CreatureAttack(creature).Lasting(.85f))
-        .Behaviour(Spring(5.5f, 16))
+        .Behaviour(Spring(5.5f, 22))
         .Then("Movement");
     controller->State("JumpBothLegsNew", clips::CreatureAttack(creature).Lasting(.9f)).Then("Movement");
     controller->State("JumpBothLegs", clips::CreatureAttack(creature).Event(.5f, "Smash").Event(.95f, "Landed"))

@@ -43,6 +43,14 @@ class FlightViewGuard : public Component {
     }
 };
 
+/// Steadies a plane, which left to itself goes on turning for seconds after the stick is let go.
+class FlightTrim : public Component {
+    void OnPhysicsStep() override {
+        FlightSystem& flight = *Self().Get<FlightSystem>();
+        for (float* rate : {&flight.yaw, &flight.pitch}) *rate = Lerp(*rate, 0, 4 * timing::Delta());
+    }
+};
+
 class RotorSpin : public Component {
     void OnCreate() override { rotor = Self().Find("Rotor"), tail = Self().Find("TailRotor"); }
     void OnFrame() override {
@@ -108,7 +116,8 @@ Form BuildEagle(Object& world, Object& screens) {
     MakeAirborne(frame, 1.1f);
     auto& flight = frame.body.Add<FlightSystem>();
     flight.SpeedMax = 50, flight.settingSpeed = 9;
-    flight.SpeedPitch = 1.9f, flight.SpeedYaw = 2.3f, flight.SpeedRoll = .1f;
+    flight.SpeedPitch = 8, flight.SpeedYaw = 10, flight.SpeedRoll = .1f;
+    frame.body.Add<FlightTrim>();
     flight.SimpleControl = flight.FixedX = flight.FixedZ = true;
     frame.sway.perCornering = 1, frame.sway.limit = 45;
     frame.AddEngine(sounds::Jet(), .6f, 1.2f).idleVolume = 0;

@@ -122,9 +122,9 @@ Launcher& AddFlameThrower(Object& mount, Object& mouth, Ref<Camera> camera) {
     // What is seen is one stream, and not each gust by itself.
     auto& stream = Flames()
                        .Burst(0)
-                       .Cone(4, .1f)
+                       .Cone(8, .1f)
                        .Speed(kSpeed * .6f, kSpeed * 1.1f)
-                       .Size(1.6f, 2.4f)
+                       .Size(2, 3.2f)
                        .Sizes({.2f, .7f, 1, 1, 0})
                        .Life(kLife * .7f, kLife)
                        .Attached()

@@ -2,6 +2,7 @@
 #include "content/forms/form_frame.h"
 #include "content/models/rides.h"
 #include "content/models/war_machines.h"
+#include "content/play/play_interface.h"
 #include "content/sounds/synth.h"
 #include "core/sound/car_radio.h"
 #include "kits/hover_bike/hover_bike.h"
@@ -223,6 +224,11 @@ Form BuildArmedCar(Object& world, Object& screens) {
     frame.AddButton(5, "MissileFire", {"rocket", "Missile", "E", colors::Bad});
     AddHandbrake(frame, 4, {1, .2f, -1.5f});
     AddRadio(frame);
+    // A call that rings while the car folds away freezes it, and thaws only the form that follows.
+    WhenOff(frame.body, [&rigid = frame.rigid, &sounds = frame.sounds] {
+        rigid.SetKinematic(false);
+        sounds.SetActive(true);
+    });
     return frame.Finish(Rgb(palette::Amber));
 }
 
