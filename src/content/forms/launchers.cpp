@@ -5,6 +5,8 @@
 #include "content/sounds/sounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/lines.h"
+#include "engine/scene/tween.h"
+#include "player/hit_volumes/explosive.h"
 
 namespace content {
 using namespace effects;
@@ -22,6 +24,16 @@ Projectile& MakeShot(Object& shot, const char* name, float speed) {
     return projectile;
 }
 
+/// Dragons and flying tanks take nothing from a shot itself, only from a blast.
+void AddBlast(Object& impact, float radius, int damage, float force) {
+    auto& blast = impact.AddChild("Blast").Add<ParticlesDestruction>();
+    blast.ExplosionRadius = blast.DamageRadius = radius;
+    blast.Damage = damage;
+    blast.ExplosionForce = force;
+    for (auto struckAlready : {tags::Enemy, tags::TrafficCar, tags::NPC}) blast.IgnoreTag.emplace_back(struckAlready);
+    TweenDelay(blast, 0, [&blast] { blast.ExplosionDamage(); });
+}
+
 void MakeWarhead(Object& shot, const char* name, float speed, Color color) {
     Projectile& warhead = MakeShot(shot, name, speed);
     warhead.explosive = true;
@@ -31,6 +43,7 @@ void MakeWarhead(Object& shot, const char* name, float speed, Color color) {
     warhead.turnRate = 220;
     warhead.impact = [color, radius = warhead.blastRadius](Object& blast) {
         SelfDestroying(Explosion(radius * .8f, color))(blast);
+        AddBlast(blast, radius, 400, 80);
         AddSound(blast, sounds::Explosion(), 1, true).minDistance = 25;
     };
 }
