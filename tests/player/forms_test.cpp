@@ -33,10 +33,11 @@ TEST_F(FormRules, AnAnimalEasesTowardItsSpeedAndNeverBacksUp) {
         Vec2 stick;
         float turn, speed;
     };
-    for (auto [stick, turn, speed] : {Case{{0, 1}, 0, 10.4f}, {{.8f, .2f}, 1.6f, 8}, {{1, -1}, 4, 4}, {{0, -1}, 2, 4}}) {
+    for (auto [stick, turn, speed] :
+         {Case{{0, 1}, 0, 10.4f}, {{.8f, .2f}, 1.6f, 8}, {{1, -1}, 4, 4}, {{0, -1}, 2, 4}}) {
         auto& mover = Floating().Add<OneStep>();
         mover.input = stick, mover.speed = 20, mover.turnSpeed = 1;
-        Wait(.1f);
+        RunFor(.1f);
         EXPECT_NEAR(mover.Self().Yaw(), turn, .01f);
         EXPECT_NEAR(mover._rigidbody->Velocity().z, speed, .01f);
     }
@@ -46,17 +47,17 @@ TEST_F(FormRules, APlaneNeedsItsThrottleAndTakesTheHeadingThatItIsPlacedOn) {
     Object& plane = Floating();
     plane.Add<FlightSystem>();
     const auto speed = [&] { return Length(plane.Get<Body>()->Velocity()); };
-    Wait(5);
+    RunFor(5);
     EXPECT_LT(speed(), .5f);
     PlaneVelocitySlider::sliderValueChangedEvent.Raise(1);
-    Wait(2);
+    RunFor(2);
     EXPECT_GT(speed(), 50);
     ShootingButtonScript::brakeButtonClickedEvent.Raise(true);
-    Wait(2);
+    RunFor(2);
     EXPECT_LT(speed(), 15);
 
     plane.SetActive(false).SetRotation(Euler(0, 120, 0)).SetActive(true);
-    Wait(1);
+    RunFor(1);
     EXPECT_NEAR(plane.Yaw(), 120, 1);
 }
 
@@ -72,10 +73,10 @@ TEST_F(FormRules, ADronesLessonAllowsOneWayOfTurning) {
     drone.Add<kits::Drone>();
     controls.setLeftBool();
     swipe.value = 1;
-    Wait(1);
+    RunFor(1);
     EXPECT_EQ(drone.Yaw(), 0);
     swipe.value = -1;
-    Wait(1);
+    RunFor(1);
     EXPECT_LT(DeltaAngle(0, drone.Yaw()), -5);
 }
 

@@ -1,10 +1,10 @@
 #include "content/city/plan.h"
+#include "content/enemies/enemies.h"
 #include "core/game_manager.h"
 #include "engine/physics/physics.h"
-#include "engine/ui/controls.h"
-#include "kits/launcher/launcher.h"
 #include "playtest/pilot.h"
 #include "support/playthrough.h"
+#include "world/health/enemy_health.h"
 #include "world/vehicles/pickable_car.h"
 
 using namespace game;
@@ -172,6 +172,40 @@ TEST_F(Forms, AnUnknownNameChangesNothingAndAnOverturnedCarRightsItself) {
     driver->Player()->SetPose({0, 2, 0}, Euler(0, 0, 180));
     driver->Wait(4);
     EXPECT_GT(driver->Player()->Up().y, .99f);
+}
+
+TEST_F(Forms, AttacksKillGunmenAndTheWingedFormsHurtFlyingTanks) {
+    StartInCity();
+    for (auto [form, attack] : {std::pair{"Vehicle", "MachineGunFire"},
+                                {"Vehicle", "MissileFire"},
+                                {"StuntBike", "Gas"},
+                                {"Tiger", "HorseController.JumpNew"},
+                                {"Snake", "SankeController.SnakeAttack1"}}) {
+        if (driver->Form() != form) Become(form);
+        Halt({0, 0, -10}, 0);
+        const bool reaches = std::string_view(attack).find('.') == std::string_view::npos;
+        Ref<Object> gunman;
+        Build([&] { gunman = content::AddQuestEnemy(NewObject("Foe"), content::EnemyKind::Gunman); });
+        gunman->SetPosition({0, 0, reaches ? 8 : -5}).SetActive(true).Get<EnemyHealth>()->QuestEnemy = false;
+        driver->Wait(.5f);
+        driver->Hold(attack);
+        driver->Wait(reaches ? 1.8f : .1f);
+        driver->Release(attack);
+        EXPECT_TRUE(driver->WaitUntil([&] { return gunman->Get<EnemyHealth>()->Dead; }, 1.5f)) << form << " " << attack;
+        gunman->Destroy();
+    }
+    for (auto [form, attack] : {std::pair{"Dragon", "MachineGunFire"}, {"FlyingEagle", "MissileFire"}}) {
+        Become(form);
+        driver->Wait(3);
+        const auto tanks = FindComponents<FlyingTankHealth>();
+        const auto tank = std::ranges::find_if(tanks, [](auto& each) { return each->Health > 0; });
+        ASSERT_NE(tank, tanks.end());
+        const int health = (*tank)->Health;
+        driver->Place((*tank)->Self().Position() - Vec3(0, 1, 22), 0);
+        driver->Wait(.6f);
+        driver->Hold(attack);
+        EXPECT_TRUE(driver->WaitUntil([&] { return (*tank)->Health < health; }, 4)) << form;
+    }
 }
 
 class QuestAs : public Forms, public testing::WithParamInterface<const char*> {};

@@ -27,7 +27,8 @@ struct Spring : StateBehaviour {
     void OnStateUpdate(Animator& animator, float time) override {
         Body& body = *animator.Self().Get<Body>();
         const Vec3 ahead = animator.Self().Forward();
-        if (time < .5f) body.SetVelocity(body.Velocity() + ahead * std::max(forward - Dot(body.Velocity(), ahead), 0.f));
+        if (time < .5f)
+            body.SetVelocity(body.Velocity() + ahead * std::max(forward - Dot(body.Velocity(), ahead), 0.f));
     }
     float up, forward;
 };

@@ -5,7 +5,8 @@
 namespace content {
 
 Object& AddSmash(Object& parent, Vec3 center, float radius, const Template& effect) {
-    Object& blow = effects::AddOneOff(parent, "Smash", effect, center).SetTag("SmashCollider").SetLayer(layers::PlayerShot);
+    Object& blow =
+        effects::AddOneOff(parent, "Smash", effect, center).SetTag("SmashCollider").SetLayer(layers::PlayerShot);
     blow.Add<SphereCollider>(radius).SetTrigger();
     blow.Add<SmashCollider>().SmashDamage = 100;
     return blow;

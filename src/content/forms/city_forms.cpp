@@ -67,11 +67,9 @@ Object& AddTray(GameManager& game, const PlayerTransformation& form) {
 }
 
 void AddScan(GameManager& game) {
-    // Any smaller and it would be read as a palette, which the vehicle's own colours tint.
-    constexpr int kSize = 32;
     game.ScanMaterial = MakeMaterial("Scan");
-    game.ScanMaterial->SetTexture(slots::Main, MakeTexture("Scan", kSize, kSize, Rgb(palette::Blue, 0)));
-    game.ScanMaterial->SetTexture(slots::Emission, MakeTexture("Scan glow", kSize, kSize, WithAlpha(kScanColor, .5f)));
+    game.ScanMaterial->SetTexture(slots::Main, MakeTexture("Scan", 1, 1, Rgb(palette::Blue, 0)));
+    game.ScanMaterial->SetTexture(slots::Emission, MakeTexture("Scan glow", 1, 1, WithAlpha(kScanColor, .5f)));
     game.ScanMaterial->SetFloat(slots::TintMask, 1);
     Object& scan = game.ActivePlayer->AddChild("Scan", {0, 2.2f, .4f}).SetActive(false);
     game.RobotScaningParticle = scan;
@@ -81,9 +79,17 @@ void AddScan(GameManager& game) {
     blade.AddFace({{}, {0, -2.4f, 6}, {0, -2.2f, 1.5f}}, WithAlpha(kScanColor, .45f));
     Object& beam = AddShape(scan, "Beam", blade.Turned(0, 14).Mirrored(), VeilMaterial());
     beam.Get<MeshView>()->castsShadow = false;
-    beam.Add<Animator>(ControllerOf({Clip("Sweep", 1.2f).Key(0, {{"", {0, -38, 0}}}).Key(.5f, {{"", {0, 38, 0}}}).Loop()}));
+    beam.Add<Animator>(
+        ControllerOf({Clip("Sweep", 1.2f).Key(0, {{"", {0, -38, 0}}}).Key(.5f, {{"", {0, 38, 0}}}).Loop()}));
     Streaks(kScanColor).Rate(70).Cone(22).Speed(9, 12).Life(.35f, .45f).AddTo(beam);
-    Rings(kScanColor).Rate(4).Disc(0).Speed(3).Size(8).Sizes({1, 1}).Life(.9f).AddTo(scan.AddChild("Rings", {0, -2.1f, 2.6f}));
+    Rings(kScanColor)
+        .Rate(4)
+        .Disc(0)
+        .Speed(3)
+        .Size(8)
+        .Sizes({1, 1})
+        .Life(.9f)
+        .AddTo(scan.AddChild("Rings", {0, -2.1f, 2.6f}));
     AddSound(scan,
              synth::Effect("Scan", {{.wave = synth::Triangle,
                                      .from = 400,

@@ -129,8 +129,10 @@ Launcher& AddFlameThrower(Object& mount, Object& mouth, Ref<Camera> camera) {
         gust.life = kLife;
         gust.thickness = .6f;
         gust.damage = 60;
-        gust.impact = SelfDestroying(
-            [](Object& blaze) { Flames().Burst(8).Dome(.8f).Speed(2, 6).Size(.9f, 1.7f).Life(.3f, .5f).AddTo(blaze); });
+        gust.impact = SelfDestroying([](Object& blaze) {
+            Flames().Burst(8).Dome(.8f).Speed(2, 6).Size(.9f, 1.7f).Life(.3f, .5f).AddTo(blaze);
+            AddBlast(blaze, 3, 60, 0);
+        });
     };
     // What is seen is one stream, and not each gust by itself.
     auto& stream = Flames()

@@ -135,8 +135,9 @@ unsigned Painter::FeaturesOf(const Material& material, bool palette, bool shadow
         const bool dark = material.GetFloat(slots::NightOnly) > 0 && !light.lampsLit;
         if (material.GetTexture(slots::Emission) && !dark) features |= kEmissive;
     }
-    if (textured || features & kEmissive) features |= palette ? kPalette : kTextured;
-    if (material.GetFloat(slots::TintMask) > 0) features |= kTintMask;
+    const bool masked = material.GetFloat(slots::TintMask) > 0;
+    if (textured || features & kEmissive) features |= palette && !masked ? kPalette : kTextured;
+    if (masked) features |= kTintMask;
     return features;
 }
 

@@ -24,7 +24,8 @@ void Explosive::ExplosionDamage() {
     constexpr float kLift = 3;
     const Vec3 center = Self().Position();
     for (auto& collider : physics::OverlapSphere(center, ExplosionRadius, {kAllLayers})) {
-        if (auto body = collider->AttachedBody()) body->AddExplosionForce(ExplosionForce, center, ExplosionRadius, kLift);
+        if (auto body = collider->AttachedBody())
+            body->AddExplosionForce(ExplosionForce, center, ExplosionRadius, kLift);
     }
     for (auto& collider : physics::OverlapSphere(center, DamageRadius, {kAllLayers})) {
         if (DoDamageCheck(collider->Self()) && Owner.Get() != &collider->Self()) Hurt(collider->Self());
@@ -64,7 +65,7 @@ void ParticlesDestruction::OnFrame() {
 
 void ParticlesDestruction::Hurt(const Object& victim) const {
     auto health = victim.Get<EnemyHealth>();
-    health && victim.HasTag(tags::Dragon) ? health->DealDamage(Damage) : Explosive::Hurt(victim);
+    health&& victim.HasTag(tags::Dragon) ? health->DealDamage(Damage) : Explosive::Hurt(victim);
 }
 
 }  // namespace game
