@@ -8,11 +8,12 @@ constexpr int kRifle = 2;
 
 /// Whatever stands between the last quest and the next.
 void AnswerPrompts(Driver& driver) {
-    static const std::vector<std::string> kWaysOn{"GameManager.NextCallScreen",     "GameManager.ResumeCall",
-                                                  "QuestStarter.SkipCutScene",      "QuestEnding.EndQuest",
-                                                  "CustomeAdCaller.OnCloseRateus",  "CustomeAdCaller.OnCloseSpinner",
-                                                  "CustomeAdCaller.GotoGameplay",   "GlobalTimer.DeclineSecretModeCall",
-                                                  "MapQuestManager.StartOnMapQuest"};
+    static const std::vector<std::string> kWaysOn{
+        "GameManager.NextCallScreen",      "GameManager.ResumeCall",
+        "QuestStarter.SkipCutScene",       "QuestEnding.EndQuest",
+        "CustomeAdCaller.OnCloseRateus",   "CustomeAdCaller.OnCloseSpinner",
+        "CustomeAdCaller.GotoGameplay",    "GlobalTimer.DeclineSecretModeCall",
+        "MapQuestManager.StartOnMapQuest", "GameManager.NoToRewardedVideo"};
     for (auto& control : ui::VisibleControls()) {
         if (control.usable && std::ranges::count(kWaysOn, control.object->name))
             return driver.Tap(control.object->name);
@@ -23,6 +24,12 @@ void AnswerPrompts(Driver& driver) {
 void FollowMapTutorial(Driver& driver) {
     if (driver.CanTap("Move") || driver.CanTap("GameManager.Pause")) return;
     if (!driver.TapIfUsable("GameUI.ShowBigMap(true)")) driver.TapIfUsable("MapQuestManager.SelectMapQuest(0)");
+}
+
+/// The pilot fights only as the robot, the car and the dragon.
+void LeaveOtherForms(Driver& driver) {
+    if (driver.Form() == "Vehicle" || driver.Form() == "Dragon") return;
+    if (!driver.TapIfUsable("GameManager.PickableCarToRobot")) driver.TapIfUsable("GameManager.TransformPlayer(Robot)");
 }
 
 }  // namespace
@@ -38,6 +45,7 @@ void PlayQuest(Driver& driver) {
         AnswerPrompts(driver);
         if (auto markers = driver.Find("QuestPlayer"); !markers.empty()) battlefield = markers[0]->Position();
         FollowMapTutorial(driver);
+        LeaveOtherForms(driver);
         if (!driver.CanTap("Move")) return driver.ReleaseAll();
         if (auto goal = driver.Goal()) {
             armed = armed || driver.Form() != "Robot" || pilot.Equip(kRifle);

@@ -220,7 +220,7 @@ void ParkVehicles(GameplayScene& scene) {
         const MaterialPtr livery = SkinMaterial(
             name, Skin(name, {kPaints[(i + 1) % 12], i == 4 ? Red : White, Amber, Gunmetal, Black, Cyan, Sky}));
         const city::Spot& spot =
-            i < plan.helipads.size() ? plan.helipads[i] : plan.roofs.at(3 * (i - plan.helipads.size()));
+            i < plan.helipads.size() ? plan.helipads[i] : plan.roofs.at(3 * (i - plan.helipads.size()) + 2);
         PickableCar& point = helicopters.Park(name, spot, [&](Object& model) { AddHelicopter(model, livery); });
         point.isHelicopter = true;
         SpinRotors(*point.CarModel);
