@@ -4,6 +4,11 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// Once the drawing driver is unloaded, the leak checker takes its tables for leaks that nobody can be named for.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace engine {
 
 Window::Window(const WindowOptions& options) {
