@@ -9,6 +9,7 @@
 #include "content/play/play_interface.h"
 #include "content/sounds/synth.h"
 #include "engine/render/mesh_view.h"
+#include "menus/locks/lock_managers.h"
 #include "world/vehicles/pickable_car.h"
 
 namespace content {
@@ -133,6 +134,10 @@ public:
         auto& point = root.Add<PickableCar>();
         game.PickableCars.emplace_back(point);
         point.CarName = name;
+        const Object& managers = game.Self();
+        point.carLocks = managers.Get<EnviromentCarsLockingManager>();
+        point.helicopterLocks = managers.Get<HeliCopterLockingManager>();
+        point.atvLocks = managers.Get<AtvBikeLockingManager>();
         point.PickableCollider = root.Add<BoxCollider>(Vec3(size.x + 5, 3, size.z + 4), kUp * 1.5f).SetTrigger();
         point.DriveableCar = form.Player;
         point.CarCanvas = form.PlayerCanvas;

@@ -5,6 +5,7 @@
 #include "content/city/maps.h"
 #include "content/enemies/enemies.h"
 #include "content/forms/city_forms.h"
+#include "content/menus/locks.h"
 #include "content/menus/play_shops.h"
 #include "content/play/play_interface.h"
 #include "content/quests/quests.h"
@@ -64,6 +65,7 @@ void BuildGameplayScene() {
     city::BuildCity(*scene.game.Enviroment);
 
     // One line for each feature. A later one may use what an earlier one has put on the manager.
+    BuildLocks(scene);
     BuildPlayerRobot(scene);
     BuildPlayInterface(scene);
     BuildRewardPanels(scene);

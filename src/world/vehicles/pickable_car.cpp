@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_view.h"
+#include "menus/locks/lock_managers.h"
 #include "player/camera/aim_lock.h"
 
 namespace game {
@@ -39,10 +40,13 @@ void PickableCar::OnTriggerEnter(Collider& other) {
     Particle->SetActive(false);
     Game().CurrentPickableCar = this;
     if (isCar) {
+        carLocks->CheckStatusOfCarOntrigger(CarName);
         Game().PickCarButton->SetActive(true);
     } else if (isHelicopter) {
+        helicopterLocks->CheckStatusOfCarOntrigger(CarName);
         Game().PickHelicopterButton->SetActive(true);
     } else if (IsAtvBike) {
+        atvLocks->CheckStatusOfCarOntrigger(CarName);
         Game().PickAtvButton->SetActive(true);
     } else if (isSkateBoard) {
         Game().SkateBoardButton->SetActive(true);
