@@ -125,6 +125,8 @@ void GameManager::EndFirstPlayHints() {
 }
 
 void GameManager::WeaponEquipt_Tutorial() {
+    // A career level waits for the shop's lesson, also when no tour came before it.
+    if (InCareerMode()) InteractableTutorialPlaying = true;
     InteractableTutorialObject->SetActive(false);
     SendEvent("Interactable_Tut_End");
     ShopCutsceneState(true);
@@ -182,7 +184,7 @@ void GameManager::ActivateMasterUIDelay() {
 void GameManager::ActivateMasterUI() {
     GameStartPopup->SetActive(false);
     SetAllActive({UserInterface, MasterUserInterface}, true);
-    if (!InCareerMode()) NextQuestApproaching();
+    NextQuestApproaching();
     StartRoutine(SwitchWorldOn());
 }
 

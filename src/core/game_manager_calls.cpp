@@ -38,6 +38,7 @@ void GameManager::ShowInstruction(const std::string& text) {
 }
 
 void GameManager::NextQuestApproaching() {
+    if (InCareerMode()) return;
     auto& calls = Config().quest_Data;
     CustomeAdCaller::Instance->BonusTimerStop = false;
     CustomeAdCaller::Instance->Reset_BonusTimer();

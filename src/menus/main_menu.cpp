@@ -4,6 +4,7 @@
 #include "core/global_timer.h"
 #include "engine/game.h"
 #include "engine/storage/prefs.h"
+#include "menus/level_list.h"
 #include "platform/device.h"
 #include "services/analytics/byte_brew_manager.h"
 
@@ -188,6 +189,8 @@ void MainMenu::SelectMode(const std::string& Mode) {
         DataSetter::SetMode(ModeType::CareerMode);
     }
 }
+
+void MainMenu::LevelPressed(int level) { LevelUIPanel::instance->LevelButtonPressed(level); }
 
 void MainMenu::NextScene() {
     bool teach = prefs::GetInt("TutorialPlayed") == 0 && Config().gameplay_Data.isMain_Tutorial_Show;

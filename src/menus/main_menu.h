@@ -57,6 +57,7 @@ public:
     void setupSkyBox(int skybox);
     void SelectMode(const std::string& Mode);
     void CareerModeSelect() {}
+    void LevelPressed(int level);
     void NextScene();
     void LoadLoadingScene();
 

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "kits/agent/agent_brain.h"
 #include "player/hit_volumes/crushing.h"
+#include "world/enemies/career_fighter.h"
 #include "world/enemies/shooters.h"
 #include "world/health/enemy_health.h"
 #include "world/traffic/cars.h"
@@ -62,6 +63,7 @@ void HurtEnemy(const Object& enemy, int damage, int droidDamage, bool both, bool
     if (health) health->DealDamage(damage);
     auto droid = enemy.Get<CutMeshOnDeath>();
     if (droid && (both || !health)) droid->TakeDamage(static_cast<float>(droidDamage), fire);
+    if (auto fighter = enemy.Get<CareerModeEnemyAI>()) fighter->Damage(damage);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/physics/physics.h"
+#include "world/enemies/career_fighter.h"
 #include "world/health/enemy_health.h"
 #include "world/traffic/street_health.h"
 
@@ -10,6 +11,7 @@ namespace game {
 void KillOutright(const Object& enemy) {
     if (auto health = enemy.Get<EnemyHealth>()) return health->DealDamage(health->Health);
     if (auto droid = enemy.Get<CutMeshOnDeath>()) droid->TakeDamage(droid->maxHealth, false);
+    if (auto fighter = enemy.Get<CareerModeEnemyAI>()) fighter->ApplyDamage(0, true);
 }
 
 Vec3 KickPush() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/particles.h"
+#include "world/enemies/career_fighter.h"
 #include "world/health/enemy_health.h"
 #include "world/traffic/street_health.h"
 
@@ -36,6 +37,7 @@ void Explosive::Hurt(const Object& victim) const {
     if (victim.HasTag(tags::Enemy)) {
         if (auto health = victim.Get<EnemyHealth>()) return health->DealDamage(Damage);
         if (auto droid = victim.Get<CutMeshOnDeath>()) droid->TakeDamage(static_cast<float>(Damage), false);
+        if (auto fighter = victim.Get<CareerModeEnemyAI>()) fighter->Damage(Damage);
     } else if (victim.HasTag(tags::TrafficCar) || victim.HasTag(tags::NPC)) {
         if (auto health = victim.Get<StreetHealth>()) health->DealDamage(Damage);
     } else if (victim.HasTag(tags::FlyingEnemy)) {

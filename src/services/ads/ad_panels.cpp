@@ -2,6 +2,7 @@
 
 #include "core/game_manager_common.h"
 #include "menus/rate_us.h"
+#include "missions/career/mode_manager.h"
 
 namespace game {
 namespace {
@@ -55,7 +56,8 @@ void CustomeAdCaller::ShowAdPanalNow() {
     SetAllActive({AdTimer}, false);
     SetAllActive({NextButton, HomeButton, RewardedDubleConins}, true);
     HeaderText->text = InCareerMode() ? "Level Completed" : "Quest Completed";
-    currentQuestCompleted = Game().CurrentQuestData->currentQuestIndex;
+    currentQuestCompleted =
+        InCareerMode() ? ModeManager::Instance->CurrentLevel - 1 : Game().CurrentQuestData->currentQuestIndex;
     SetAllActive(RateUsStars, false);
     StartRoutine(ShowScore());
 }

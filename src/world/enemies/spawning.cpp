@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "kits/agent/agent_brain.h"
 #include "player/robot/movement.h"
+#include "world/enemies/career_fighter.h"
 #include "world/enemies/shooters.h"
 #include "world/health/enemy_health.h"
 
@@ -99,6 +100,7 @@ void DespawnAIIfOutOfRange::Check() {
     if (!player || despawned || Distance(player->Position(), Self().Position()) <= despawnDistance) return;
     // Its death has already taken it off the count.
     if (auto health = Self().Get<EnemyHealth>(); health && health->Dead) return;
+    if (auto fighter = Self().Get<CareerModeEnemyAI>(); fighter && !fighter->isAlive()) return;
     if (EnemiesSpawnScript::Instance) EnemiesSpawnScript::Instance->ReduceSpawnAICount();
     despawned = true;
     Self().SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "player/camera/aim_lock.h"
+#include "world/enemies/career_fighter.h"
 #include "world/health/enemy_health.h"
 #include "world/traffic/street_health.h"
 
@@ -14,7 +15,7 @@ void Damage(Object& target, int damage, bool explosive) {
         if (auto health = target.Get<EnemyHealth>()) return health->DealDamage(explosive ? 1000 : 150);
         const float amount = explosive ? 1000 : 250;
         if (auto droid = target.Get<CutMeshOnDeath>()) return droid->TakeDamage(amount, false);
-        if (auto fighter = target.Get<Ostrel::IHitable>()) fighter->ApplyDamage(amount, explosive);
+        if (auto fighter = target.Get<CareerModeEnemyAI>()) fighter->ApplyDamage(amount, explosive);
     } else if (target.HasTag(tags::TrafficCar)) {
         if (auto health = target.Get<TrafficCarHealth>()) health->DealDamage(damage);
     } else if (target.HasTag(tags::NPC)) {
