@@ -23,7 +23,8 @@ struct Enemies : Playthrough {
     bool Attacks(Object& enemy) {
         const auto gun = enemy.Get<Shooter>();
         const Ref<Object> sign = gun ? Ref<Object>(gun->TargetLine->Self()) : enemy.Find("Clash");
-        return driver->WaitUntil([&] { return sign->IsOn() || FindObject("EnemyMissile"); }, 30);
+        return driver->WaitUntil(
+            [&] { return (sign && sign->IsOn()) || FindObject("EnemyMissile") || FindObject("EnemyBolt"); }, 30);
     }
 };
 

@@ -5,6 +5,7 @@ namespace playtest {
 void Play(Driver& driver, const std::string& goal) {
     static const std::map<std::string, void (*)(Driver&)> kGoals = {
         {"quest", PlayQuest},
+        {"career", PlayCareer},
         {"waves", PlayWaves},
     };
     auto found = kGoals.find(goal);

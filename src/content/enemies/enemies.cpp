@@ -1,5 +1,6 @@
 #include "content/enemies/enemies.h"
 
+#include "content/career/career.h"
 #include "content/city/plan.h"
 #include "content/effects/effects.h"
 #include "content/enemies/combatant.h"
@@ -179,7 +180,7 @@ void BuildEnemies(GameplayScene& scene) {
     spawner.maximumAIToSpawn = 2;
     spawner.aiSpawningRepeatRate = 25;
     spawner.Container = group.AddChild("Raiders");
-    spawner.EnemiesPrefabs = {MakeRaider};
+    spawner.EnemiesPrefabs = {MakeRaider, MakeEvilRobot};
     AddStrayDroids(group);
     AddFlyingTanks(group);
 }

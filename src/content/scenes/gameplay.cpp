@@ -1,5 +1,6 @@
 #include "content/scenes/gameplay.h"
 
+#include "content/career/career.h"
 #include "content/city/city.h"
 #include "content/city/life.h"
 #include "content/city/maps.h"
@@ -76,6 +77,7 @@ void BuildGameplayScene() {
     BuildQuests(scene);
     BuildShops(scene);
     BuildForms(scene);
+    BuildCareer(scene);
 }
 
 }  // namespace content

@@ -1,3 +1,4 @@
+#include "content/career/career.h"
 #include "content/menus/shop_screen.h"
 #include "content/models/robots.h"
 #include "content/scenes/main_menu.h"
@@ -159,6 +160,7 @@ void BuildModeScreens(MainMenu& menu, Object& root) {
     BuildSecretModeLevels(menu, root);
     menu.CareerModeLevelSelection = Veiled(AddMenuScreen(root, "Career levels", allScreens::levelSelection));
     AddBackButton(menu.CareerModeLevelSelection, ACTION(menu, MainMenu, BackToModeSelection));
+    BuildCareerLevelList(menu, *menu.CareerModeLevelSelection);
 }
 
 }  // namespace content
