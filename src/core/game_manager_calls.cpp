@@ -60,6 +60,8 @@ void GameManager::NextQuestApproaching() {
 }
 
 void GameManager::CountDownToCall() {
+    // Leaving a shop starts the countdown again, even in the ring.
+    if (isInRingFight) return;
     if (UseQuest && CallScreenFirstTimeActive && ShowIncomingQuestTime) {
         CallScreenTimeFirstTime -= timing::Delta();
         QuestIncomingTimeText->text = WholeSeconds(CallScreenTimeFirstTime);

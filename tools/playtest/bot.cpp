@@ -6,6 +6,7 @@ void Play(Driver& driver, const std::string& goal) {
     static const std::map<std::string, void (*)(Driver&)> kGoals = {
         {"quest", PlayQuest},
         {"career", PlayCareer},
+        {"ring", PlayRing},
         {"waves", PlayWaves},
     };
     auto found = kGoals.find(goal);

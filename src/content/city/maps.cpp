@@ -111,9 +111,9 @@ void AddDistrictNames(Object& parent) {
 }
 
 void AddLegend(Object& screen) {
-    Object& column = Column(Panel(screen, "Legend", BottomLeft(24, 24, 250, 342)), Fill(16), 6);
+    Object& column = Column(Panel(screen, "Legend", BottomLeft(24, 24, 250, 394)), Fill(16), 6);
     for (const city::MapSymbol& symbol : {city::kFoodSymbol, city::kChargerSymbol, city::kAtmSymbol, city::kGiftSymbol,
-                                          city::kVehicleSymbol, city::kGangSymbol}) {
+                                          city::kVehicleSymbol, city::kGangSymbol, city::kRingSymbol}) {
         Object& row = Group(column, symbol.label, Sized(218, 46));
         Icon(row, symbol.icon, Left(0, 0, 40, 40), Rgb(symbol.color));
         Label(row, symbol.label, Inset(54, 0, 0, 0), 28, colors::Text, kAlignLeft);

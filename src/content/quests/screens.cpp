@@ -62,11 +62,10 @@ void BuildQuestTexts(GameManager& game) {
     game.QuestCollectibleItemBox = game.QuestCollectibleItemBoxText->Self().Parent();
     Icon(game.QuestCollectibleItemBox, "package-variant-closed", Left(16, 0, 48, 48), colors::Energy);
 
-    game.PhoneCallPopup = Group(hud, "Phone", Top(0, 24, 380, 96));
-    game.CallResumeButton = Pulse(TextButton(game.PhoneCallPopup, "<icon=cellphone> Play Mission", Fill(),
-                                             ACTION(game, GameManager, ResumeCall), Tone::Good, "Return"),
-                                  0.03f)
-                                .SetActive(false);
+    // The group pulses, since a ring fight hides the button by its scale.
+    game.PhoneCallPopup = Pulse(Group(hud, "Phone", Top(0, 24, 380, 96)), 0.03f);
+    game.CallResumeButton = TextButton(game.PhoneCallPopup, "<icon=cellphone> Play Mission", Fill(),
+                                       ACTION(game, GameManager, ResumeCall), Tone::Good, "Return").Self().SetActive(false);
     game.NextQuestComingClip = Line("A new quest is coming.");
 }
 

@@ -10,6 +10,7 @@
 #include "content/menus/play_shops.h"
 #include "content/play/play_interface.h"
 #include "content/quests/quests.h"
+#include "content/rings/rings.h"
 #include "content/robot/player_robot.h"
 #include "content/sounds/scene_sound.h"
 #include "content/sounds/sounds.h"
@@ -75,6 +76,7 @@ void BuildGameplayScene() {
     BuildEnemies(scene);
     BuildCityLife(scene);
     BuildQuests(scene);
+    BuildRings(scene);
     BuildShops(scene);
     BuildForms(scene);
     BuildCareer(scene);
