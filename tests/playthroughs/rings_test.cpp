@@ -63,7 +63,8 @@ TEST_F(Rings, NeitherShopNorPauseNorCallBreaksAFightAndTheSpotRestsAfterIt) {
     StandAt(ring);
     Game().CallScreenTimeFirstTime = 2;
     play.Tap(kFight);
-    play.Await("its second blow", [&] { return enemy.EnemyAnimator->IsInState("Attack1"); }, 20);
+    play.Await(
+        "its second blow", [&] { return enemy.EnemyAnimator->IsInState("Attack1"); }, 20);
     play.Tap("GameManager.Pause");
     play.TapWhenUsable("GameManager.Resume");
     play.TapWhenUsable("GameManager.EnableInventoryShop(true)");

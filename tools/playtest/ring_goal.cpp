@@ -16,7 +16,8 @@ void PlayRing(Driver& driver) {
         auto distance = [&](auto& spot) { return Distance(spot->Position(), driver.Player()->Position()); };
         pilot.WalkToward(std::ranges::min(spots, {}, distance)->Position());
     };
-    pilot.Run("the fight button", [&] { return started; }, seek, 240);
+    pilot.Run(
+        "the fight button", [&] { return started; }, seek, 240);
 
     auto fight = [&] {
         ObjectList enemies = driver.Find("FightingEnemy");
@@ -24,7 +25,8 @@ void PlayRing(Driver& driver) {
         pilot.Attack(*enemies[0], 2.4f);
     };
     // The map comes back with the prize.
-    pilot.Run("the end of the ring fight", [&] { return driver.CanTap("GameUI.ShowBigMap(true)"); }, fight, 180);
+    pilot.Run(
+        "the end of the ring fight", [&] { return driver.CanTap("GameUI.ShowBigMap(true)"); }, fight, 180);
 }
 
 }  // namespace playtest

@@ -65,7 +65,9 @@ void BuildQuestTexts(GameManager& game) {
     // The group pulses, since a ring fight hides the button by its scale.
     game.PhoneCallPopup = Pulse(Group(hud, "Phone", Top(0, 24, 380, 96)), 0.03f);
     game.CallResumeButton = TextButton(game.PhoneCallPopup, "<icon=cellphone> Play Mission", Fill(),
-                                       ACTION(game, GameManager, ResumeCall), Tone::Good, "Return").Self().SetActive(false);
+                                       ACTION(game, GameManager, ResumeCall), Tone::Good, "Return")
+                                .Self()
+                                .SetActive(false);
     game.NextQuestComingClip = Line("A new quest is coming.");
 }
 

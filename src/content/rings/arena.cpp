@@ -108,9 +108,9 @@ Object& AddCrowd(Object& parent, int seed) {
                 Object& fan = people.AddChild("Fan", Euler(0, yaw, 0) * place, Euler(0, yaw + 180, 0));
                 AddPerson(fan, number % 3 ? Person::Man : Person::Woman, number % 8);
                 bool waves = number % 4 == 0;
-                fan.Add<Animator>(Cached(waves ? "waving fan" : "cheering fan", [&] {
-                       return ControllerOf({waves ? clips::Wave() : clips::Cheer()});
-                   })).speed = 0.8f + 0.07f * (number % 7);
+                fan.Add<Animator>(Cached(waves ? "waving fan" : "cheering fan",
+                                         [&] { return ControllerOf({waves ? clips::Wave() : clips::Cheer()}); }))
+                    .speed = 0.8f + 0.07f * (number % 7);
             }
         }
     });

@@ -38,10 +38,9 @@ AudioClipPtr Bell() {
 
 void BuildControls(GameManager& game) {
     // Among the buttons of the robot on foot, so that no fight starts in flight.
-    game.RingFightButton =
-        Pulse(TextButton(game.JumpButton->Parent(), "<icon=trophy> Fight!", Bottom(0, 50, 300, 110),
-                         ACTION(game, GameManager, StartRingFightOnButtonClick), Tone::Primary, "R"))
-            .SetActive(false);
+    game.RingFightButton = Pulse(TextButton(game.JumpButton->Parent(), "<icon=trophy> Fight!", Bottom(0, 50, 300, 110),
+                                            ACTION(game, GameManager, StartRingFightOnButtonClick), Tone::Primary, "R"))
+                               .SetActive(false);
 
     Object& controls = Screen(game.AllControls, "RingControls", order::Controls).SetActive(false);
     LookPad(controls).sensitivity = 5;
