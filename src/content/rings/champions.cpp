@@ -96,7 +96,7 @@ std::vector<Champion> Champions() {
                     2.5f},
          .title = "The Mirror Wall",
          .taunt = "All you will hit is yourself.",
-         .health = 1800,
+         .health = 3000,
          .speed = 3.5f,
          .attackTime = 1.5f,
          .blows = {{clips::Punch().Flipped().Lasting(.5f), HitBurst(Rgb(Cyan), 1.2f), fist},
@@ -112,7 +112,7 @@ std::vector<Champion> Champions() {
                     2.25f},
          .title = "The Junkyard Hound",
          .taunt = "I have your scent now.",
-         .health = 2100,
+         .health = 3400,
          .speed = 5.5f,
          .attackTime = 0.9f,
          .blows = {{clips::Hook().Lasting(.45f), Sparks(Rgb(Lime), 24), fist},
@@ -128,7 +128,7 @@ std::vector<Champion> Champions() {
                     2.8f},
          .title = "The Undefeated",
          .taunt = "Kneel before the champion.",
-         .health = 2700,
+         .health = 4200,
          .speed = 3,
          .attackTime = 1.8f,
          .blows = {{clips::Punch().Lasting(.7f), HitBurst(Rgb(Yellow), 1.5f), fist},
@@ -144,7 +144,7 @@ std::vector<Champion> Champions() {
                     3.2f},
          .title = "The Crusher",
          .taunt = "You will make fine spare parts.",
-         .health = 3600,
+         .health = 5400,
          .speed = 1.8f,
          .attackTime = 2.5f,
          .blows = {{clips::Smash().Lasting(1.6f), ShockRing(5, Rgb(Amber)), ground},
@@ -159,7 +159,7 @@ std::vector<Champion> Champions() {
                     2.65f},
          .title = "The Last Ember",
          .taunt = "Everything burns.",
-         .health = 3000,
+         .health = 4600,
          .speed = 4.2f,
          .attackTime = 1.3f,
          .blows = {{clips::Slash().Lasting(.7f), Sparks(Rgb(Orange), 30), fist},
@@ -180,7 +180,6 @@ void MakeOpponent(Object& object, const Champion& champion, Object& player) {
     Combatant body(object.SetActive(false), champion.design.name, height * 0.6f, height);
     object.Add<CapsuleCollider>(radius, height, kUp * (height / 2));
     body.AddRangeTrigger(radius + 1.5f).SetLocalPosition(kUp);
-    body.AddMark().SetActive(true);
 
     auto& enemy = object.Add<FightingEnemy>();
     enemy.Target = player;
