@@ -48,7 +48,8 @@ struct Career : Playthrough {
     }
     ObjectList AwaitBatch() {
         driver->Await(
-            "a batch", [] { return ModeManager::Instance->CurrentSpawnedEnemiesCount > 0; }, 30);
+            "a batch", [] { return ModeManager::Instance && ModeManager::Instance->CurrentSpawnedEnemiesCount > 0; },
+            30);
         return driver->Find("CareerModeEnemyAI");
     }
     static void Kill(Object& fighter) { fighter.Get<CareerModeEnemyAI>()->ApplyDamage(1, true); }
