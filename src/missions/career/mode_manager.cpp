@@ -7,6 +7,7 @@
 #include "player/camera/robot_camera.h"
 #include "world/enemies/career_fighter.h"
 #include "world/enemies/spawning.h"
+#include "engine/sequencer/cutscene.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,9 @@ Vec3 RandomNavMeshPositionAwayFrom(Vec3 point, float radius) {
 
 void ModeManager::OnCreate() {
     if (!Instance) Instance = this;
+    if (!LevelCutscene) return;
+    LevelCutscene->played.Subscribe(*this, [this] { OnLevelCutscene(true); });
+    LevelCutscene->stopped.Subscribe(*this, [this] { OnLevelCutscene(false); });
 }
 
 void ModeManager::OnSwitchOff() {
@@ -118,6 +122,11 @@ void ModeManager::EnablePlayerUI() {
     }
     Game().EnableVehicleKinematic(false);
     SendLevelEvent("_JYS");
+}
+
+void ModeManager::OnLevelCutscene(bool playing) {
+    SetAllActive({Game().ActivePlayer, Game().activeCamera}, !playing);
+    SendLevelEvent(playing ? "CS_ST" : "CS_ED");
 }
 
 void ModeManager::LevelKillPointUIState(bool state) {

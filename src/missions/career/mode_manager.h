@@ -3,12 +3,25 @@
 #include "core/global_timer.h"
 #include "missions/career/mode_level.h"
 
+namespace engine {
+class CutscenePlayer;
+}
+
 namespace game {
 
 /// The fighters of one kind, which a level's batches are drawn from.
 struct Enemy {
     EnemyTypes EnemyType = EnemyTypes::Shooter;
     ObjectList EnemyPool;
+};
+
+/// The layout of a level that is fought at a fixed place.
+struct EnemyLocation {
+    Ref<Object> LevelStartLocation;
+    ObjectList Locations;
+    Ref<CutscenePlayer> Cutscene;
+    Ref<Object> Scene;
+    bool isCutscene = false;
 };
 
 /// Runs the career's levels: countdown, objective, batches of fighters, completion, and the way to the next.
@@ -41,6 +54,7 @@ public:
     ModeLevel CurrentModeLevelInfo;
     LevelTypes LevelType{};
     Enemy CurrenLevelEnemy;
+    Ref<CutscenePlayer> LevelCutscene;  ///< optional; the player is hidden while it plays
 
     void RegisterModeEnemyKill();
     void StartNextLevel();
@@ -69,6 +83,7 @@ private:
     void EnableLevelStuff() { CallAfter(CameraStayTime, &ModeManager::DisableLevelFocusCamera); }
     void DisableLevelFocusCamera() { CallAfter(EnableUIDelayTime, &ModeManager::EnablePlayerUI); }
     void EnablePlayerUI();
+    void OnLevelCutscene(bool playing);
 
     void GetLevelEnemies();
     void SpawnRandomPointEnemiesDelay() { SpawnEnemies(CurrenLevelEnemy.EnemyPool); }
