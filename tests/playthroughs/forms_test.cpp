@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, EachForm, testing::ValuesIn(kForms), [](auto& in
 
 TEST_F(Forms, AChangeInMidAirAgainstAWallOrOnARoofLeavesThePlayerFree) {
     StartInCity();
+    // An enemy that happens to stand in the way would hold the car like a wall.
+    Game().EnemyPoolGO->SetActive(false);
     const Vec3 roof = city::CityPlan().roofs.front().position;
     const auto wall = physics::Raycast({kUp, Normalize(Flat(roof))}, 200, {MaskOf(layers::Buildings)});
     ASSERT_TRUE(wall);

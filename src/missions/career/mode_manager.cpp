@@ -3,11 +3,11 @@
 #include "core/game_manager_common.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/sequencer/cutscene.h"
 #include "missions/career/career_table.h"
 #include "player/camera/robot_camera.h"
 #include "world/enemies/career_fighter.h"
 #include "world/enemies/spawning.h"
-#include "engine/sequencer/cutscene.h"
 
 namespace game {
 namespace {
