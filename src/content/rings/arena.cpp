@@ -72,8 +72,9 @@ Object& AddRing(Object& parent, const Champion& champion) {
     const float side = 2 * kRingHalf + 1.4f;
     ring.AddChild("Mat").SetLayer(layers::Ground).SetTag(tags::Env).Add<BoxCollider>(Vec3(side, 2 * kMatHeight, side));
     AddWalls(ring, 1.8f, .2f);
-    Object& sign = theme::WorldCanvas(ring, "Name", {0, 6.4f, -kRingHalf + 1}, {700, 170});
-    theme::Heading(sign, champion.design.name, theme::Fill(), 140, champion.Colour());
+    Object& sign = theme::WorldCanvas(ring, "Name", {0, 6.4f, -kRingHalf - 1.25f}, {900, 210});
+    sign.SetLocalRotation(Euler(0, 180, 0)).Get<ui::Canvas>()->facesCamera = false;
+    theme::Heading(sign, champion.design.name, theme::Fill(), 170, champion.Colour());
     return ring;
 }
 
