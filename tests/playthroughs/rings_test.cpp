@@ -93,7 +93,8 @@ TEST_F(Rings, AQuestGoesOnAfterAFightInTheMiddleOfIt) {
     Driver& play = StartInCity();
     Game().CallScreenTimeFirstTime = 0;
     play.TapWhenUsable("GameManager.NextCallScreen");
-    play.Await("the route to the fight", [&] { return Game().QuestObject->IsOn() && play.CanTap("Move"); }, 120);
+    play.Await(
+        "the route to the fight", [&] { return Game().QuestObject->IsOn() && play.CanTap("Move"); }, 120);
     StandAt(*FindComponent<RingFightManager>(), 7);
     playtest::PlayRing(play);
     EXPECT_EQ(play.Goal(), Game().QuestObject->Position());
