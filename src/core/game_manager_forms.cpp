@@ -1,38 +1,16 @@
 // Changes of the player's form.
 #include "core/game_manager_common.h"
-#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "kits/map/indicators.h"
 #include "missions/quests/quest_starter.h"
 #include "player/camera/aim_lock.h"
 #include "player/camera/robot_camera.h"
+#include "player/forms/form_change.h"
 #include "player/robot/robot_controller.h"
 #include "world/enemies/spawning.h"
 #include "world/vehicles/pickable_car.h"
 
 namespace game {
-namespace {
-
-std::optional<PlayerMode> FormNamed(const std::string& name) {
-    using enum PlayerMode;
-    if (name == "FlyingEagle") return Eagle;
-    for (PlayerMode form : {Robot, Vehicle, StuntBike, Snake, Tiger, Dragon, ScifiBike}) {
-        if (name == NameOf(form)) return form;
-    }
-    return {};
-}
-
-Routine PlayEffect(Ref<Animator> effect, AudioClipPtr sound) {
-    auto source = SoundManager::Instance->TransformationPlayer;
-    source->clip = sound;
-    source->Play();
-    effect->Self().SetActive(true);
-    // An effect whose body was switched off meanwhile would never reach its transition.
-    while (effect->IsActiveAndEnabled() && !effect->IsInTransition()) co_await NextFrame();
-    effect->Self().SetActive(false);
-}
-
-}  // namespace
 
 void GameManager::TransformPlayer(const std::string& playerName) {
     auto form = FormNamed(playerName);
@@ -44,18 +22,9 @@ void GameManager::TransformPlayer(const std::string& playerName) {
 }
 
 Routine GameManager::Transform(PlayerMode form) {
-    for (auto& record : playerTransformationAnimations) {
-        if (record.PlayerMode != currentPlayerMode || !record.ReverseTransformationAnimation) continue;
-        SetAllActive({record.TransformationEndParticle}, true);
-        record.PlayerMesh->SetActive(false);
-        co_await PlayEffect(record.ReverseTransformationAnimation, record.TransformationSound);
-    }
+    co_await FoldAway(playerTransformationAnimations, currentPlayerMode);
     StartRoutine(SwitchForm(form));
-    for (auto& record : playerTransformationAnimations) {
-        if (record.PlayerMode != form || !record.TransformationAnimation) continue;
-        co_await PlayEffect(record.TransformationAnimation, record.TransformationSound);
-        SetAllActive({record.PlayerMesh, record.TransformationEndParticle}, true);
-    }
+    co_await Unfold(playerTransformationAnimations, form);
 }
 
 Routine GameManager::SwitchForm(PlayerMode form) {
@@ -136,10 +105,7 @@ void GameManager::PickableCarToRobot() {
     ActivateGun(CurrentGun);
 }
 
-void GameManager::TransformedPlayerPositionRotation(Object& body) {
-    body.SetPosition(ActivePlayer->Position());
-    body.SetLocalRotation(Euler(EulerAngles(ActivePlayer->LocalRotation()) - Vec3(0, 2, 0)));
-}
+void GameManager::TransformedPlayerPositionRotation(Object& body) { TakePlaceOf(body, *ActivePlayer); }
 
 void GameManager::RotateRobotTowards(const Object& target) {
     if (currentPlayerMode != PlayerMode::Robot) return;

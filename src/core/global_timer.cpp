@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/storage/prefs.h"
 #include "menus/main_menu.h"
+#include "missions/tutorial/tutorial.h"
 #include "missions/waves/wave_mode.h"
 #include "services/ads/ads_manager_wrapper.h"
 
@@ -67,7 +68,7 @@ void GlobalTimer::OpenSecretMode() {
     if (MainMenu::Instance) {
         isUnlockedInMainMenu = true;
         MainMenu::Instance->SMUnlockedTroughTimer();
-    } else if (CurrentSceneIndex() == tutorialIndex) {
+    } else if (Tutorial::Instance) {
         isUnlockedInTutorial = true;
     } else {
         SMunlockedMethod(true);

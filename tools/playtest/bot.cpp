@@ -7,6 +7,8 @@ void Play(Driver& driver, const std::string& goal) {
         {"quest", PlayQuest},
         {"career", PlayCareer},
         {"ring", PlayRing},
+        {"tutorial", PlayTutorial},
+        {"first-run", PlayFirstRun},
         {"waves", PlayWaves},
     };
     auto found = kGoals.find(goal);

@@ -10,6 +10,8 @@ void Play(Driver& driver, const std::string& goal);
 void PlayQuest(Driver& driver);
 void PlayCareer(Driver& driver);
 void PlayRing(Driver& driver);
+void PlayTutorial(Driver& driver);
+void PlayFirstRun(Driver& driver);
 void PlayWaves(Driver& driver);
 /// Seeded random touches on whatever is usable, short of quitting or opening a link.
 void PlayMonkey(Driver& driver, float seconds);

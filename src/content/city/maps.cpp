@@ -71,8 +71,8 @@ Object& AddPlayerIcon(Object& parent) {
     return icon;
 }
 
-void BuildMiniMap(GameManager& game, GameUI& map, mapPathCreator& guide) {
-    Object& screen = Screen(game.NavigationInterface, "MiniMap");
+ui::Button& BuildMiniMap(Object& screens, GameUI& map) {
+    Object& screen = Screen(screens, "MiniMap");
     map.panels.miniMap = screen;
     Camera& camera = AddMapCamera(screen, "MiniMapView", 85);
     camera.target = MakeRenderTexture("Minimap", 256, 256);
@@ -81,8 +81,14 @@ void BuildMiniMap(GameManager& game, GameUI& map, mapPathCreator& guide) {
 
     Object& frame = Panel(screen, "Frame", TopLeft(24, 24, kMiniMapSize, kMiniMapSize), colors::Ink);
     Picture(frame, camera.target, Fill(8));
-    MakeButton(frame, ACTION(map, GameUI, ShowBigMap, true), "M").pressScale = 0.97f;
-    game.MapQuestTutorialPointer = Pointer(frame, {1, 0});
+    ui::Button& open = MakeButton(frame, ACTION(map, GameUI, ShowBigMap, true), "M");
+    open.pressScale = 0.97f;
+    return open;
+}
+
+void AddQuestMapControls(GameManager& game, const Maps& maps) {
+    Object& screen = *maps.map.panels.miniMap;
+    game.MapQuestTutorialPointer = Pointer(maps.open, {1, 0});
     Heading(game.MapQuestTutorialPointer, "Open the map to pick a quest", Left(kMiniMapSize + 130, 0, 640, 70), 42,
             colors::Accent, kAlignLeft);
     screen.Add<OnEnableDisableGameObject>().onDisableGameObject.Subscribe(game, [&game] {
@@ -90,12 +96,10 @@ void BuildMiniMap(GameManager& game, GameUI& map, mapPathCreator& guide) {
             SetAllActive({game.MapQuestTutorialPointer}, false);
     });
 
-    Object& toggle = IconButton(screen, "", TopLeft(24, kMiniMapSize + 40, 96, 96),
-                                ACTION(guide, mapPathCreator, TogglePathAssist), "N")
-                         .Self();
-    guide.MapActivationButton = toggle;
-    guide.MapActivationSprite = Icon(toggle, "routes", Fill(20), {0, 1, 0, 1});
-    game.NavTogglePointer = HideAfter(Pointer(toggle, {1, 0}), 6);
+    mapPathCreator& guide = maps.guide;
+    guide.MapActivationSprite = AddRouteToggle(screen, ACTION(guide, mapPathCreator, TogglePathAssist));
+    guide.MapActivationButton = guide.MapActivationSprite->Self().Parent();
+    game.NavTogglePointer = HideAfter(Pointer(guide.MapActivationButton, {1, 0}), 6);
 }
 
 void AddDistrictNames(Object& parent) {
@@ -120,8 +124,9 @@ void AddLegend(Object& screen) {
     }
 }
 
-void BuildFullMap(GameManager& game, GameUI& map) {
-    Object& panel = Screen(game.NavigationInterface, "BigMap").SetActive(false);
+/// Returns the way back.
+ui::Button& BuildFullMap(Object& screens, GameUI& map) {
+    Object& panel = Screen(screens, "BigMap").SetActive(false);
     map.panels.bigMap = panel;
     panel.Add<OpacitySetter>();
     Camera& camera = AddMapCamera(panel, "BigMapView", 340);
@@ -135,12 +140,13 @@ void BuildFullMap(GameManager& game, GameUI& map) {
 
     Object& screen = Group(panel, "MapControls");
     Backdrop(screen, "MapPan", 0).Add<kits::MapTouchPad>().map = panZoom;
-    TextButton(screen, "<icon=arrow-left> Back", TopLeft(24, 24, 250, 96), ACTION(map, GameUI, ShowBigMap, false),
-               Tone::Plain, "Escape")
-        .keys.push_back("M");
+    ui::Button& back = TextButton(screen, "<icon=arrow-left> Back", TopLeft(24, 24, 250, 96), ACTION(map, GameUI, ShowBigMap, false),
+               Tone::Plain, "Escape");
+    back.keys.push_back("M");
     IconButton(screen, "plus", TopLeft(24, 150, 96, 96), ACTION(map, GameUI, MapSize, 70), "E");
     IconButton(screen, "minus", TopLeft(24, 262, 96, 96), ACTION(map, GameUI, MapSize, -70), "Q");
     AddLegend(screen);
+    return back;
 }
 
 void BuildRoute(Object& parent, mapPathCreator& guide) {
@@ -201,26 +207,37 @@ Object& city::AddMapIcon(Object& object, std::string icon, Color color, bool pin
     return canvas;
 }
 
-void BuildMaps(GameplayScene& scene) {
-    GameManager& game = scene.game;
-    auto& map = scene.managers.AddChild("GameUI").Add<GameUI>();
-    auto& guide = scene.managers.AddChild("RouteGuide").Add<mapPathCreator>();
-    game.MapUI = map;
-    game.MapPath = guide;
-    map.UpdateCameraAndPlayer(game.activeCamera->GetInChildren<Camera>(true), game.ActivePlayer);
+ui::Image& AddRouteToggle(Object& screen, Action action) {
+    ui::Button& toggle = IconButton(screen, "", TopLeft(24, kMiniMapSize + 40, 96, 96), std::move(action), "N");
+    return Icon(toggle, "routes", Fill(20), {0, 1, 0, 1});
+}
 
-    Object& maps = scene.world.AddChild("Maps");
+Maps BuildMaps(Object& managers, Object& world, Object& screens, std::function<Ref<Object>()> player) {
+    auto& map = managers.AddChild("GameUI").Add<GameUI>();
+    auto& guide = managers.AddChild("RouteGuide").Add<mapPathCreator>();
+    Object& maps = world.AddChild("Maps");
     Object& pointer = maps.AddChild("MapPointer");
-    pointer.Add<kits::MapPointer>().player = [&game] { return game.ActivePlayer; };
+    pointer.Add<kits::MapPointer>().player = std::move(player);
     map.mapUI.mapPlane = AddMapPlane(maps);
     map.mapUI.playerIcon = map.instPlayerIcon = AddPlayerIcon(maps);
-    BuildMiniMap(game, map, guide);
-    BuildFullMap(game, map);
+    ui::Button& open = BuildMiniMap(screens, map);
+    ui::Button& back = BuildFullMap(screens, map);
     auto& cameras = maps.Add<kits::MapCameras>();
     cameras.small = map.mapUI.miniMapView;
     cameras.full = map.mapUI.bigMapView;
-    BuildRoute(maps, guide);
-    BuildArrows(game, pointer);
+    Object& route = maps.AddChild("Route");
+    BuildRoute(route, guide);
+    return {map, guide, pointer, route, open, back};
+}
+
+void BuildMaps(GameplayScene& scene) {
+    GameManager& game = scene.game;
+    const Maps maps = BuildMaps(scene.managers, scene.world, *game.NavigationInterface, [&game] { return game.ActivePlayer; });
+    game.MapUI = maps.map;
+    game.MapPath = maps.guide;
+    maps.map.UpdateCameraAndPlayer(game.activeCamera->GetInChildren<Camera>(true), game.ActivePlayer);
+    AddQuestMapControls(game, maps);
+    BuildArrows(game, maps.pointer);
     BuildIndicators(game);
 }
 

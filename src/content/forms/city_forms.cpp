@@ -3,6 +3,7 @@
 #include "content/city/map_icons.h"
 #include "content/city/plan.h"
 #include "content/forms/form_frame.h"
+#include "content/forms/form_tray.h"
 #include "content/models/cars.h"
 #include "content/models/rides.h"
 #include "content/models/war_machines.h"
@@ -20,16 +21,6 @@ namespace {
 
 const Color kScanColor = Rgb(palette::Cyan);
 
-struct Choice {
-    PlayerMode mode;
-    const char *name, *label;
-};
-constexpr Choice kChoices[] = {
-    {PlayerMode::Vehicle, "Vehicle", "Car"},       {PlayerMode::StuntBike, "StuntBike", "Bike"},
-    {PlayerMode::ScifiBike, "ScifiBike", "Hover"}, {PlayerMode::Eagle, "FlyingEagle", "Eagle"},
-    {PlayerMode::Dragon, "Dragon", "Dragon"},      {PlayerMode::Tiger, "Tiger", "Tiger"},
-    {PlayerMode::Snake, "Snake", "Snake"}};
-
 /// Form buttons lie among their form's controls, so that they come and go with them.
 Object& AddFormButtons(const PlayerTransformation& form) {
     return Group(form.PlayerCanvas, "TransformationButtons").SetActive(form.PlayerMode == PlayerMode::Robot);
@@ -37,12 +28,12 @@ Object& AddFormButtons(const PlayerTransformation& form) {
 
 void AddRobotButton(Object& buttons, Action action, float y) {
     RoundButton(buttons, std::move(action),
-                {.label = "Robot", .key = "R", .color = colors::Energy, .picture = FormPicture(PlayerMode::Robot)},
+                RobotButtonFace(),
                 TopLeft(24, y, 116, 116));
 }
 
 Object& AddTray(GameManager& game, const PlayerTransformation& form) {
-    constexpr float kTop = 460, kSide = 124;
+    constexpr float kTop = kFormTrayTop, kSide = 124;
     Object& buttons = AddFormButtons(form);
     const bool robot = form.PlayerMode == PlayerMode::Robot;
     const int columns = robot ? 4 : 3;
@@ -50,7 +41,7 @@ Object& AddTray(GameManager& game, const PlayerTransformation& form) {
                        .SetActive(false);
     Object& grid = Grid(tray, Fill(8), columns, 8);
     int key = 0;
-    for (const Choice& choice : kChoices) {
+    for (const FormChoice& choice : kFormChoices) {
         ++key;
         if (choice.mode == form.PlayerMode) continue;
         RoundButton(grid, ACTION(game, GameManager, TransformPlayer, choice.name),

@@ -107,7 +107,7 @@ void BuildShopIntroduction(GameplayScene& scene) {
 
     ui::Button& shop = IconButton(screen, "cart", TopRight(136, 24, 96, 96),
                                   ACTION(game, GameManager, EnableShopTutorial, true), "B", Tone::Primary);
-    Pointer(shop, {0, -1}).SetActive(true);
+    AddMaskPointer(shop, {0, -1}).SetActive(true);
     AddMaskTarget(shop, "Press the cart to open the shop").SetActive(true);
     intro.InventoryTutorialShopButton = shop.Self().SetActive(false);
 
@@ -167,10 +167,10 @@ Object& BuildShopWalkthrough(GameManager& game, Object& parent, Object& models) 
     guide.BuyButton = TextButton(details.panel, fmt::format("BUY <icon=coin> {}", guide.ItemPrice), details.buttonPlace,
                                  ACTION(guide, InventoryTutorialManager, TutorialBuyButton), Tone::Good, "Return");
 
-    guide.CategoryPointer = Pointer(guide.CategoryButton, {1, 0}).SetActive(true);
-    guide.ItemPointer = Pointer(guide.ItemButton, {-1, 0});
-    guide.BuyPointer = Pointer(guide.BuyButton, {0, -1});
-    guide.BackPointer = Pointer(guide.BackButton, {0, -1});
+    guide.CategoryPointer = AddMaskPointer(guide.CategoryButton, {1, 0}).SetActive(true);
+    guide.ItemPointer = AddMaskPointer(guide.ItemButton, {-1, 0});
+    guide.BuyPointer = AddMaskPointer(guide.BuyButton, {0, -1});
+    guide.BackPointer = AddMaskPointer(guide.BackButton, {0, -1});
     guide.AllmaskingObjects = {guide.CategoryMasking = AddMaskTarget(*guide.CategoryButton),
                                guide.itemMasking = AddMaskTarget(*guide.ItemButton),
                                guide.BuyButtonMasking = AddMaskTarget(*guide.BuyButton),

@@ -6,6 +6,25 @@ namespace content {
 
 using namespace theme;
 
+namespace {
+
+/// Keeps its element over one on another canvas.
+class Overlie : public Component {
+public:
+    explicit Overlie(Object& target) : target(target) {}
+
+private:
+    void OnLateFrame() override {
+        const Rect rect = ui::ScreenRect(target);
+        ui::Box& box = *Self().Get<ui::Box>();
+        box.size = rect.Size() / ui::ScreenScale();
+        box.MoveToScreen(rect.Center());
+    }
+    Object& target;
+};
+
+}  // namespace
+
 Object& BuildTutorialMask(Object& parent) {
     auto& mask = parent.AddChild("Tutorial mask").Add<game::TutorialMaskScript>();
     Object& screen = Screen(mask, "Mask", order::Tutorial);
@@ -30,6 +49,15 @@ Object& AddMaskTarget(ui::Button& button, std::string message) {
     target.maskClickButton = button;
     target.message = std::move(message);
     return target.Self();
+}
+
+Object& AddMaskPointer(Node target, Vec2 from) {
+    Object& pointer = Group(target, "Pointer").SetActive(false);
+    Object& above = Group(Screen(pointer, "Above the mask", order::Tutorial + 2), "Target", Sized(0, 0));
+    above.Add<Overlie>(pointer);
+    // The target's shape decides the ring's.
+    Pointer(target, from).SetActive(true).SetParent(above, false);
+    return pointer;
 }
 
 }  // namespace content

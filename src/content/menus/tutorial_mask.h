@@ -9,5 +9,7 @@ namespace content {
 engine::Object& BuildTutorialMask(engine::Object& parent);
 /// A child of the button that starts off; while it is on, the mask leaves only that button open.
 engine::Object& AddMaskTarget(engine::ui::Button& button, std::string message = {});
+/// As theme::Pointer, but its arrow lies above the mask.
+engine::Object& AddMaskPointer(theme::Node target, engine::Vec2 from);
 
 }  // namespace content

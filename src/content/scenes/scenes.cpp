@@ -3,6 +3,7 @@
 #include "content/scenes/gameplay.h"
 #include "content/scenes/startup.h"
 #include "content/story/story.h"
+#include "content/tutorial/tutorial_scene.h"
 #include "content/waves/waves.h"
 #include "core/collision_layers.h"
 
@@ -15,6 +16,7 @@ void RegisterScenes() {
     RegisterScene(2, "Loading", BuildLoadingScene);
     RegisterScene(3, "Story", BuildStoryScene);
     RegisterScene(4, "MainMenu", BuildMainMenuScene);
+    RegisterScene(5, "Tutorial", BuildTutorialScene);
     RegisterScene(6, "GamePlayMain", BuildGameplayScene);
     RegisterScene(7, "SecretMode", BuildWaveScene);
 }
