@@ -14,7 +14,8 @@ namespace {
 struct FirstPlay : Playthrough {
     playtest::Driver& Open(playtest::Options options = {}) {
         Start(options).SkipTo(ApplicationManager::TutorialSceneIndex);
-        driver->Await("the first step", [&] { return driver->Shows("Look around"); }, 20);
+        driver->Await(
+            "the first step", [&] { return driver->Shows("Look around"); }, 20);
         return *driver;
     }
 };

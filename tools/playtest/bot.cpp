@@ -1,15 +1,13 @@
 #include "playtest/bot.h"
 
+#include "missions/tutorial/tutorial.h"
+
 namespace playtest {
 
 void Play(Driver& driver, const std::string& goal) {
     static const std::map<std::string, void (*)(Driver&)> kGoals = {
-        {"quest", PlayQuest},
-        {"career", PlayCareer},
-        {"ring", PlayRing},
-        {"tutorial", PlayTutorial},
-        {"first-run", PlayFirstRun},
-        {"waves", PlayWaves},
+        {"quest", PlayQuest},       {"career", PlayCareer},      {"ring", PlayRing},
+        {"tutorial", PlayTutorial}, {"first-run", PlayFirstRun}, {"waves", PlayWaves},
     };
     auto found = kGoals.find(goal);
     if (found == kGoals.end()) throw std::invalid_argument("unknown goal " + goal);
@@ -30,8 +28,8 @@ void PlayMonkey(Driver& driver, float seconds) {
             if (control.usable && !holdsAny(control.object->name, {"ExitGame", "Link"}))
                 names.push_back(control.object->name);
         }
-        // Being able to look round is no way on.
-        return std::ranges::any_of(names, [](auto& name) { return name != "Look"; });
+        // Outside the tutorial, being able to look round is no way on.
+        return std::ranges::any_of(names, [](auto& name) { return name != "Look" || game::Tutorial::Instance; });
     };
     for (double end = driver.Time() + seconds; driver.Time() < end; driver.Wait(random.Range(0.05f, 0.7f))) {
         driver.Await("anything to touch", findUsable, kLongestIdle);

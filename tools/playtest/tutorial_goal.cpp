@@ -18,7 +18,8 @@ void TryLesson(Driver& driver) {
         if (control.object->Get<ui::Button>()) {
             driver.TapIfUsable(name);
         } else {
-            driver.HoldIfUsable(name, name != "Look" ? Vec2(0.1f, 1) : Vec2(driver.Shows("Swipe left") ? -0.3f : 0.3f, 0));
+            driver.HoldIfUsable(name,
+                                name != "Look" ? Vec2(0.1f, 1) : Vec2(driver.Shows("Swipe left") ? -0.3f : 0.3f, 0));
         }
         return;
     }
@@ -27,7 +28,8 @@ void TryLesson(Driver& driver) {
 }  // namespace
 
 void PlayTutorial(Driver& driver) {
-    driver.Await("the tutorial", [] { return CurrentSceneIndex() >= Scenes::TutorialSceneIndex; }, 60);
+    driver.Await(
+        "the tutorial", [] { return CurrentSceneIndex() >= Scenes::TutorialSceneIndex; }, 60);
     constexpr float kLongestLesson = 30;
     std::string lesson;
     for (double since = driver.Time(); game::Tutorial::Instance; driver.Wait(0.5f)) {
@@ -51,8 +53,9 @@ void PlayFirstRun(Driver& driver) {
         }
     };
     goOn("the tutorial",
-         {"Close", "MainMenu.SelectMode(OpenWord)", "MainMenu.SwitchToModeSelection", "MainMenu.SwitchToWeatherSelection",
-          "MainMenu.SwitchToCharactersSelection", "MainMenu.SwitchToRobotSelection"},
+         {"Close", "MainMenu.SelectMode(OpenWord)", "MainMenu.SwitchToModeSelection",
+          "MainMenu.SwitchToWeatherSelection", "MainMenu.SwitchToCharactersSelection",
+          "MainMenu.SwitchToRobotSelection"},
          [] { return CurrentSceneIndex() >= Scenes::TutorialSceneIndex; });
     PlayTutorial(driver);
     goOn("the first call",

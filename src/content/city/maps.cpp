@@ -140,8 +140,8 @@ ui::Button& BuildFullMap(Object& screens, GameUI& map) {
 
     Object& screen = Group(panel, "MapControls");
     Backdrop(screen, "MapPan", 0).Add<kits::MapTouchPad>().map = panZoom;
-    ui::Button& back = TextButton(screen, "<icon=arrow-left> Back", TopLeft(24, 24, 250, 96), ACTION(map, GameUI, ShowBigMap, false),
-               Tone::Plain, "Escape");
+    ui::Button& back = TextButton(screen, "<icon=arrow-left> Back", TopLeft(24, 24, 250, 96),
+                                  ACTION(map, GameUI, ShowBigMap, false), Tone::Plain, "Escape");
     back.keys.push_back("M");
     IconButton(screen, "plus", TopLeft(24, 150, 96, 96), ACTION(map, GameUI, MapSize, 70), "E");
     IconButton(screen, "minus", TopLeft(24, 262, 96, 96), ACTION(map, GameUI, MapSize, -70), "Q");
@@ -232,7 +232,8 @@ Maps BuildMaps(Object& managers, Object& world, Object& screens, std::function<R
 
 void BuildMaps(GameplayScene& scene) {
     GameManager& game = scene.game;
-    const Maps maps = BuildMaps(scene.managers, scene.world, *game.NavigationInterface, [&game] { return game.ActivePlayer; });
+    const Maps maps =
+        BuildMaps(scene.managers, scene.world, *game.NavigationInterface, [&game] { return game.ActivePlayer; });
     game.MapUI = maps.map;
     game.MapPath = maps.guide;
     maps.map.UpdateCameraAndPlayer(game.activeCamera->GetInChildren<Camera>(true), game.ActivePlayer);

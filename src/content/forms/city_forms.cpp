@@ -27,9 +27,7 @@ Object& AddFormButtons(const PlayerTransformation& form) {
 }
 
 void AddRobotButton(Object& buttons, Action action, float y) {
-    RoundButton(buttons, std::move(action),
-                RobotButtonFace(),
-                TopLeft(24, y, 116, 116));
+    RoundButton(buttons, std::move(action), RobotButtonFace(), TopLeft(24, y, 116, 116));
 }
 
 Object& AddTray(GameManager& game, const PlayerTransformation& form) {

@@ -72,7 +72,8 @@ public:
         AddSwap({"Snake", "Become a snake", "Back on the ground, try the snake.", "7"}, Snake,
                 ACTION(chain, TutorialTransformation, TransformDragonToSnakeTutorial), 2);
 
-        const Lesson back = Add({"Robot", "Back to the robot", "This button always brings your robot back.", "R"}, 2.2f);
+        const Lesson back =
+            Add({"Robot", "Back to the robot", "This button always brings your robot back.", "R"}, 2.2f);
         Press(back, RoundButton(back.screen, ACTION(switcher, PlayerTransformationTutorial, TransformPlayer, "Robot"),
                                 RobotButtonFace(), TopLeft(24, kFormTrayTop + 124, 116, 116)));
     }
@@ -117,14 +118,17 @@ private:
                                   {"autorenew", "Forms", "T", colors::Accent}, TopLeft(24, kFormTrayTop, 116, 116)));
     }
 
-    ui::Button& AddChange(const Wording& wording, PlayerMode form, Action action, float seconds, float height = 0) const {
+    ui::Button& AddChange(const Wording& wording, PlayerMode form, Action action, float seconds,
+                          float height = 0) const {
         const Lesson lesson = Add(wording, seconds, height);
         lesson.Own(switcher.Inventory);
         const size_t cell = std::ranges::find(kFormChoices, form, &FormChoice::mode) - std::begin(kFormChoices);
-        ui::Button& button = RoundButton(
-            lesson.screen, std::move(action),
-            {.label = kFormChoices[cell].label, .key = wording.keys, .color = colors::Accent, .picture = FormPicture(form)},
-            Cell(cell));
+        ui::Button& button = RoundButton(lesson.screen, std::move(action),
+                                         {.label = kFormChoices[cell].label,
+                                          .key = wording.keys,
+                                          .color = colors::Accent,
+                                          .picture = FormPicture(form)},
+                                         Cell(cell));
         Press(lesson, button, {0, cell < 4 ? 1 : -1});
         button.Bind(ACTION(switcher, PlayerTransformationTutorial, OpenInventory, false));
         button.onClick.Subscribe(button, [&button] { button.Self().SetActive(false); });
@@ -133,17 +137,20 @@ private:
 
     /// A direct swap, of which the switcher and the aim lock have to be told.
     void AddSwap(const Wording& wording, PlayerMode form, Action action, float height = 0) const {
-        const auto record = *std::ranges::find(switcher.playerTransformations, form, &_PlayerTransformation::PlayerMode);
-        AddChange(wording, form, std::move(action), 1, height).onClick.Subscribe(switcher, [&switcher = switcher, record] {
-            switcher.currentPlayerMode = record.PlayerMode;
-            switcher.ActivePlayer = record.Player;
-            switcher.activeCamera = record.PlayerCamera;
-            AimLockController::instance->PointAt(record);
-        });
+        const auto record =
+            *std::ranges::find(switcher.playerTransformations, form, &_PlayerTransformation::PlayerMode);
+        AddChange(wording, form, std::move(action), 1, height)
+            .onClick.Subscribe(switcher, [&switcher = switcher, record] {
+                switcher.currentPlayerMode = record.PlayerMode;
+                switcher.ActivePlayer = record.Player;
+                switcher.activeCamera = record.PlayerCamera;
+                AimLockController::instance->PointAt(record);
+            });
     }
 
     void AddDriving() const {
-        const Lesson lesson = Add({"Drive", "Drive", "Push the stick up to drive, and sideways to steer.", "W A S D"}, 2);
+        const Lesson lesson =
+            Add({"Drive", "Drive", "Push the stick up to drive, and sideways to steer.", "W A S D"}, 2);
         lesson.PointAt(Stick(lesson.screen), {1, 0}, false);
         lesson.EndWhen([] { return std::abs(input::Axis("Vertical")) > .3f; });
     }
@@ -160,7 +167,8 @@ private:
         Pointer(stick, {1, 0}).SetActive(true);
 
         const auto add = [&](const Wording& wording) -> Object& {
-            tutorial.flyingStep.push_back({wording.heading, wording.Text(), Line(wording.line), "Tutorial" + wording.event});
+            tutorial.flyingStep.push_back(
+                {wording.heading, wording.Text(), Line(wording.line), "Tutorial" + wording.event});
             return *tutorial.FlyingAxisButtons.emplace_back(Group(lesson.screen, wording.event).SetActive(false));
         };
         const auto button = [&](const char* key, const Face& face, Place place, const char* heading, const char* line) {
@@ -168,9 +176,12 @@ private:
             Pointer(PlayButton(group, key, face, place), {0, 1}).SetActive(true);
         };
         button("I", {"arrow-up-bold", "Up", "Space"}, ButtonPlace(2), "Climb", "Hold the Up button to climb.");
-        button("K", {"arrow-down-bold", "Down", "Left Shift"}, ButtonPlace(1), "Descend", "Hold the Down button to descend.");
-        button("J", {"rotate-left", "Left", "Z"}, BottomRight(630, 40, 130, 130), "Turn left", "Hold the Left button to turn left.");
-        button("L", {"rotate-right", "Right", "X"}, ButtonPlace(4), "Turn right", "Hold the Right button to turn right.");
+        button("K", {"arrow-down-bold", "Down", "Left Shift"}, ButtonPlace(1), "Descend",
+               "Hold the Down button to descend.");
+        button("J", {"rotate-left", "Left", "Z"}, BottomRight(630, 40, 130, 130), "Turn left",
+               "Hold the Left button to turn left.");
+        button("L", {"rotate-right", "Right", "X"}, ButtonPlace(4), "Turn right",
+               "Hold the Right button to turn right.");
 
         const auto swipe = [&](const Wording& wording, float direction) {
             Object& group = add(wording);

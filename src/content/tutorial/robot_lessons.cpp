@@ -43,8 +43,7 @@ void AddTarget(const TutorialScene& scene, const Lesson& lesson, Vec3 offset, in
 
 void AddLooking(const TutorialScene& scene) {
     const Lesson lesson = scene.Add(
-        {"Look", "Look around", "Swipe to the right to turn the camera.", "Right arrow, or drag with the mouse"},
-        2.5f);
+        {"Look", "Look around", "Swipe to the right to turn the camera.", "Right arrow, or drag with the mouse"}, 2.5f);
     LookPad(lesson.screen).sensitivity = scene.robot.lookPad->Get<ui::LookPad>()->sensitivity;
     AddSwipeHint(lesson.screen, 1);
 }
@@ -52,8 +51,9 @@ void AddLooking(const TutorialScene& scene) {
 void AddWalking(const TutorialScene& scene) {
     const Lesson lesson = scene.Add({"Move", "Move", "Push the stick to walk into the beam of light.", "W A S D"}, .4f);
     lesson.PointAt(Stick(lesson.screen), {1, 0}, false);
-    Object& beam = lesson.Own(effects::Add(scene.world, "Beam", effects::MarkerBeam(colors::Accent, 2),
-                                           scene.start.Position() + Vec3(2, 0, 14)))
+    Object& beam = lesson
+                       .Own(effects::Add(scene.world, "Beam", effects::MarkerBeam(colors::Accent, 2),
+                                         scene.start.Position() + Vec3(2, 0, 14)))
                        .SetTag(tags::TutorialPointer);
     // Whoever strays has shown that they can walk, and need not find the way back.
     lesson.EndWhen([&beam, body = scene.robot.body] {
@@ -71,12 +71,13 @@ void AddSprinting(const TutorialScene& scene) {
 
 void AddShooting(const TutorialScene& scene) {
     const Robot& robot = scene.robot;
-    const Lesson lesson = scene.Add(
-        {"Shoot", "Shoot", "Hold the attack button to fire. Your aim locks on by itself.", "F"}, 3);
+    const Lesson lesson =
+        scene.Add({"Shoot", "Shoot", "Hold the attack button to fire. Your aim locks on by itself.", "F"}, 3);
     lesson.Step().isGunShooting = true;
     // These are the robot's real controls, for their crosshair and their count of rounds.
     lesson.Own(robot.controls);
-    for (auto& unused : {robot.stick, robot.lookPad, robot.jumpButton, robot.sprintButton, robot.ropeButton, robot.flyButton})
+    for (auto& unused :
+         {robot.stick, robot.lookPad, robot.jumpButton, robot.sprintButton, robot.ropeButton, robot.flyButton})
         unused->Add<ui::CanvasGroup>().alpha = 0;
     robot.lookPad->SetActive(false);
     Object& pointer = lesson.PointAt(robot.fireButton, {-1, 1});

@@ -58,7 +58,8 @@ void BuildWindows(Tutorial& tutorial, Object& screen) {
 }  // namespace
 
 std::string Wording::Text() const {
-    return keys.empty() ? line : fmt::format("{}\n<color=#8FD8FF><icon=keyboard>  Keyboard: <b>{}</b></color>", line, keys);
+    return keys.empty() ? line
+                        : fmt::format("{}\n<color=#8FD8FF><icon=keyboard>  Keyboard: <b>{}</b></color>", line, keys);
 }
 
 Object& Lesson::Own(Node node) const {
@@ -138,7 +139,8 @@ void BuildTutorialScene() {
     AddRobotLessons(scene);
     AddMapLessons(scene);
     AddFormLessons(scene);
-    const Lesson last = scene.Add({.event = "Done", .heading = "Well done!", .line = "That is all there is to it."}, .8f);
+    const Lesson last =
+        scene.Add({.event = "Done", .heading = "Well done!", .line = "That is all there is to it."}, .8f);
     last.Step().isLastStep = true;
 }
 
