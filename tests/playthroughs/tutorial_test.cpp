@@ -97,4 +97,28 @@ TEST_F(FirstPlay, TheSwitcherLiftsTheDragonAndAfterTheSnakeStartsAtTheStep) {
     EXPECT_LT(Distance(become("Robot"), Tutorial::Instance->CurrentStep().PlayerPositions->Position()), 0.5f);
 }
 
+TEST_F(FirstPlay, EachSwapOfTheChainLeavesOneBodyAndOneCameraUnderAShortBurst) {
+    auto& play = Open();
+    using Chain = TutorialTransformation;
+    Chain& chain = *FindComponent<Chain>();
+    const std::pair<void (Chain::*)(), std::string> swaps[] = {
+        {&Chain::TransformRobotToCarTutorial, chain.CarPlayer->name},
+        {&Chain::TransformCarToTigerTutorial, "Tiger"},
+        {&Chain::TransformTigerToEagleTutorial, "Eagle"},
+        {&Chain::TransformEagleToTigerTutorial, "Tiger"},
+        {&Chain::TransformTigerToDragonTutorial, "Dragon"},
+        {&Chain::TransformDragonToSnakeTutorial, "Snake"},
+        {&Chain::TransformSnakeToRobotTutorial, "Robot"}};
+    for (auto& [swap, name] : swaps) {
+        (chain.*swap)();
+        for (auto& form : FindComponent<FormList>()->playerTransformations) {
+            EXPECT_EQ(form.Player->IsOn(), form.Player->name == name) << name;
+            EXPECT_EQ(form.PlayerCamera->IsOn(), form.Player->IsOn()) << name;
+        }
+        EXPECT_TRUE(chain.TransformationParticles->IsOn());
+        play.Wait(1.1f);
+        EXPECT_FALSE(chain.TransformationParticles->IsOn());
+    }
+}
+
 }  // namespace

@@ -208,8 +208,13 @@ Object& city::AddMapIcon(Object& object, std::string icon, Color color, bool pin
 }
 
 ui::Image& AddRouteToggle(Object& screen, Action action) {
-    ui::Button& toggle = IconButton(screen, "", TopLeft(24, kMiniMapSize + 40, 96, 96), std::move(action), "N");
-    return Icon(toggle, "routes", Fill(20), {0, 1, 0, 1});
+    ui::Button& toggle = IconButton(screen, "routes", TopLeft(24, kMiniMapSize + 40, 96, 96), std::move(action), "N");
+    for (auto& image : toggle.Self().GetAllInChildren<ui::Image>()) {
+        if (image->sprite.icon != "routes") continue;
+        image->color = {0, 1, 0, 1};
+        return *image;
+    }
+    throw std::logic_error("the route button has no icon");
 }
 
 Maps BuildMaps(Object& managers, Object& world, Object& screens, std::function<Ref<Object>()> player) {

@@ -25,8 +25,8 @@ struct Lesson {
     Object& Own(theme::Node node) const;
     /// An arrow at the control from the side `from`, with the mask round it unless the view is needed.
     Object& PointAt(theme::Node control, Vec2 from, bool mask = true) const;
-    /// A button of the robot's whose one press ends the step.
-    void AddButton(const std::string& button, const theme::Face& face, theme::Place place) const;
+    /// Makes one of the robot's buttons end the step at its first press.
+    void Teach(ui::TouchButton& real) const;
     void EndWhen(std::function<bool()> condition) const { world.Add<TutorialTrigger>(std::move(condition)); }
 };
 

@@ -21,7 +21,7 @@ using namespace theme;
 
 namespace {
 
-/// A droid that stands still; `offset` is from the robot.
+/// A robot that stands still; `offset` is from the robot.
 void AddTarget(const TutorialScene& scene, const Lesson& lesson, Vec3 offset, int health) {
     Object& point = lesson.world.AddChild("Target point", scene.start.Position() + offset);
     auto& spawner = point.Add<TutorialObjectSpawner>();
@@ -29,15 +29,15 @@ void AddTarget(const TutorialScene& scene, const Lesson& lesson, Vec3 offset, in
     spawner.TutorialObject = [&point, health](Object& object) {
         // What survives goes with the step.
         object.SetParent(point);
-        const Combatant droid(object, "Practice droid", 1.2f, 2.5f);
-        AddRobot(droid.model, robots::Raider);
-        droid.model.Rotate({0, 180, 0});
+        const Combatant dummy(object, "Practice dummy", 1.2f, 2.5f);
+        AddRobot(dummy.model, robots::Raider);
+        dummy.model.Rotate({0, 180, 0});
         object.Add<CapsuleCollider>(.6f, 2.4f, kUp * 1.2f);
         auto& target = object.Add<PracticeTarget>();
         target.Health = health;
-        target.healthBar = AddHealthBar(object, droid.top).Self();
+        target.healthBar = AddHealthBar(object, dummy.top).Self();
         target.healthCanvas = target.healthBar->Parent()->Parent();
-        target.DestructionParticles = AddWreckage(object, droid.model, droid.middle, 2);
+        target.DestructionParticles = AddWreckage(object, dummy.model, dummy.middle, 2);
     };
 }
 
@@ -92,8 +92,8 @@ void AddShooting(const TutorialScene& scene) {
 void AddRobotLessons(const TutorialScene& scene) {
     AddLooking(scene);
     AddWalking(scene);
-    scene.Add({"Jump", "Jump", "Tap the jump button to leap.", "Space"}, 1.4f)
-        .AddButton("Jump", {"arrow-up-bold", "Jump", "Space"}, ButtonPlace(1));
+    const Lesson jump = scene.Add({"Jump", "Jump", "Tap the jump button to leap.", "Space"}, 1.4f);
+    jump.Teach(PlayButton(jump.screen, "Jump", {"arrow-up-bold", "Jump", "Space"}, ButtonPlace(1)));
     AddSprinting(scene);
     AddShooting(scene);
 }

@@ -77,15 +77,14 @@ Object& Lesson::PointAt(Node control, Vec2 from, bool mask) const {
     return pointer;
 }
 
-void Lesson::AddButton(const std::string& button, const Face& face, Place place) const {
+void Lesson::Teach(ui::TouchButton& real) const {
     // It takes the look and the key of the real one.
-    ui::TouchButton& real = PlayButton(screen, button, face, place);
     real.SetEnabled(false);
     auto& control = Own(real).Add<SimpleButtonTutorial>();
-    control.ButtonName = button;
+    control.ButtonName = real.button;
     control.tutorial = tutorial;
     control.keys = real.keys;
-    PointAt(control, {-1, 1});
+    PointAt(control, {-1, 0});
 }
 
 Lesson TutorialScene::Add(const Wording& wording, float seconds) const {
