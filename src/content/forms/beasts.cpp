@@ -66,10 +66,24 @@ void AddBeast(const FormFrame& frame, Creature creature, MoterBehaviour& mover, 
         .AddTo(*dust.objects[0]);
 }
 
-Form BuildQuadruped(Object& world, Object& screens, Creature creature) {
-    const bool tiger = creature == Creature::Tiger;
-    const Color color = Rgb(tiger ? palette::Orange : palette::Cyan);
-    const FormFrame frame(world, screens, PlayerMode::Tiger, tiger ? "Tiger" : "Horse", 1.2f);
+AudioClipPtr Hiss(const char* name, float seconds, float rattle) {
+    return synth::Effect(name,
+                         {{.wave = synth::Noise,
+                           .length = seconds,
+                           .attack = .05f,
+                           .decay = 1,
+                           .highpass = 3200,
+                           .tremolo = rattle,
+                           .wobbleRate = 30}},
+                         {.loudness = .7f});
+}
+
+}  // namespace
+
+Form BuildTiger(Object& world, Object& screens) {
+    const Creature creature = Creature::Tiger;
+    const Color color = Rgb(palette::Orange);
+    const FormFrame frame(world, screens, PlayerMode::Tiger, "Tiger", 1.2f);
     auto controller = Gaits(creature, "RunFast");
     const Clip leap = clips::CreatureGlide(creature).Lasting(1.05f).Event(.98f, "Landed");
     controller->State("FoxJump", leap).Behaviour(Spring(13, 6)).Then("Movement");
@@ -82,12 +96,12 @@ Form BuildQuadruped(Object& world, Object& screens, Creature creature) {
 
     auto& beast = frame.body.Add<HorseController>();
     AddBeast(frame, creature, beast, controller, 1);
-    beast.turnSpeed = tiger ? 1.5f : 1.1f;
-    beast.RunSpeedMultip = tiger ? 1.5f : 1.7f;
+    beast.turnSpeed = 1.5f;
+    beast.RunSpeedMultip = 1.5f;
     beast.jumpNewTime = .45f;
     beast.m_checkIsGrounded = frame.body.Add<checkIsGrounded>();
-    beast.AttackSound = tiger ? sounds::Cry("TigerRoar", 110, 1) : sounds::Cry("HorseNeigh", 520, .9f);
-    beast.JumpSound = sounds::Cry(tiger ? "TigerSnarl" : "HorseSnort", tiger ? 170 : 300, .35f);
+    beast.AttackSound = sounds::Cry("TigerRoar", 110, 1);
+    beast.JumpSound = sounds::Cry("TigerSnarl", 170, .35f);
     beast.Smashollider = AddSmash(frame.body, {0, .3f, 2}, 6, [color](Object& blow) {
         ShockRing(6, color)(blow);
         Add(blow, "Dust", Dust(3));
@@ -104,13 +118,11 @@ Form BuildQuadruped(Object& world, Object& screens, Creature creature) {
         if (!input::Button("Run")) beast.ResetRun();
     });
     frame.sway.perCornering = .3f;
-    frame.Chase(6.5f, tiger ? 2.6f : 3.4f, 9).swing = 6;
+    frame.Chase(6.5f, 2.6f, 9).swing = 6;
 
     beast.AttacksButtons = {
-        frame.AddButton(0, ACTION(beast, HorseController, JumpNew), {"paw", tiger ? "Pounce" : "Charge", "F", color}),
-        frame
-            .AddButton(3, ACTION(beast, HorseController, JumpBothLegsNew),
-                       {"pulse", tiger ? "Roar" : "Stomp", "E", color})
+        frame.AddButton(0, ACTION(beast, HorseController, JumpNew), {"paw", "Pounce", "F", color}),
+        frame.AddButton(3, ACTION(beast, HorseController, JumpBothLegsNew), {"pulse", "Roar", "E", color})
             .Bind(ACTION(beast, HorseController, ActiveFireParticle))};
     frame.AddButton(1, ACTION(beast, HorseController, Jump), {"arrow-up-bold", "Leap", "Space"});
     ui::TouchButton& run = frame.AddButton(2, "Run", {"run", "Sprint", "Left Shift"});
@@ -118,23 +130,6 @@ Form BuildQuadruped(Object& world, Object& screens, Creature creature) {
     run.onUp.Subscribe(beast, &HorseController::ResetRun);
     return frame.Finish(color);
 }
-
-AudioClipPtr Hiss(const char* name, float seconds, float rattle) {
-    return synth::Effect(name,
-                         {{.wave = synth::Noise,
-                           .length = seconds,
-                           .attack = .05f,
-                           .decay = 1,
-                           .highpass = 3200,
-                           .tremolo = rattle,
-                           .wobbleRate = 30}},
-                         {.loudness = .7f});
-}
-
-}  // namespace
-
-Form BuildTiger(Object& world, Object& screens) { return BuildQuadruped(world, screens, Creature::Tiger); }
-Form BuildHorse(Object& world, Object& screens) { return BuildQuadruped(world, screens, Creature::Horse); }
 
 Form BuildSnake(Object& world, Object& screens) {
     const Color venom = Rgb(palette::Lime);

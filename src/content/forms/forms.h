@@ -29,8 +29,6 @@ Form BuildEagle(Object& world, Object& screens);
 Form BuildDragon(Object& world, Object& screens);
 Form BuildTiger(Object& world, Object& screens);
 Form BuildSnake(Object& world, Object& screens);
-/// It has no mode of its own, and takes the tiger's.
-Form BuildHorse(Object& world, Object& screens);
 
 /// The robot's own unfolding and folding away.
 PlayerTransformationAnimation AddTransformation(const Robot& robot);
