@@ -1,5 +1,6 @@
 #include "content/robot/player_robot.h"
 
+#include "content/attacks/attacks.h"
 #include "content/forms/forms.h"
 #include "content/robot/robot.h"
 
@@ -8,7 +9,9 @@ namespace content {
 void BuildPlayerRobot(GameplayScene& scene) {
     GameManager& game = scene.game;
     // Not among the other players: it is seen before the world is switched on.
-    Robot robot = BuildRobot(scene.world, *game.AllControls);
+    Robot robot = BuildRobot(scene.world, *game.AllControls, AddAttackStates);
+    AddAttacks(robot, scene.world);
+    AddAttackTray(robot, game);
     AddStamina(robot, scene.panels);
     AddWeaponButton(robot, ACTION(game, GameManager, OpenInventory));
     AddAimLock(scene.managers);
