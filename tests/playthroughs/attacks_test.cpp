@@ -111,13 +111,10 @@ TEST_F(Attacks, ASpentAllowanceLocksItUntilAVideo) {
     }
     EXPECT_FALSE(driver->CanTap(button));
     driver->Tap(lock);
-    driver->Await(
-        "the attack",
-        [&] {
-            driver->TapIfUsable("Close");
-            return driver->CanTap(button);
-        },
-        60);
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Shows("Fire rain Unlocked"); }, 30));
+    driver->TapWhenUsable("Close");
+    driver->Wait(2);
+    EXPECT_TRUE(driver->CanTap(button));
     EXPECT_FALSE(driver->CanTap(lock));
 }
 

@@ -73,7 +73,7 @@ TEST_F(Robustness, OneSeedAndOneScriptRepeatExactly) {
         driver.reset();
         std::filesystem::remove_all(dataDir.path);
         std::filesystem::create_directory(dataDir.path);
-        Monkey(kCity, 5, 1);
+        Monkey(kCity, 5, 0);
         std::string answers;
         for (auto* line :
              {"play quest", "state", "play monkey 60", "state", "screen", "find Body", "events", "sounds"}) {
