@@ -1,4 +1,5 @@
 // The lessons on foot: looking, moving, fighting and the maps.
+#include "content/attacks/attacks.h"
 #include "content/city/map_icons.h"
 #include "content/city/maps.h"
 #include "content/city/plan.h"
@@ -87,6 +88,16 @@ void AddShooting(const TutorialScene& scene) {
     WhenOff(lesson.world, [&tutorial = scene.tutorial] { tutorial.DisableEquipedGun(); });
 }
 
+/// Its button lies where the city's tray has the attack of that number key.
+void AddAttack(const TutorialScene& scene, const Wording& wording, const char* input, float seconds,
+               std::initializer_list<Vec3> targets) {
+    const Lesson lesson = scene.Add(wording, seconds);
+    const int cell = std::stoi(wording.keys) - 1;
+    lesson.Teach(AddAttackButton(lesson.screen, input, TopRight(172 - cell % 2 * 142, 200 + cell / 2 * 142, 124, 124),
+                                 wording.keys));
+    for (Vec3 offset : targets) AddTarget(scene, lesson, offset, 50);
+}
+
 }  // namespace
 
 void AddRobotLessons(const TutorialScene& scene) {
@@ -96,6 +107,12 @@ void AddRobotLessons(const TutorialScene& scene) {
     jump.Teach(PlayButton(jump.screen, "Jump", {"arrow-up-bold", "Jump", "Space"}, ButtonPlace(1)));
     AddSprinting(scene);
     AddShooting(scene);
+    AddAttack(scene, {"Kick", "Super kick", "Special attacks are on the right. Try the kick.", "1"}, "SuperKick", 1.5f,
+              {{.7f, 0, 2.4f}});
+    AddAttack(scene, {"Thunder", "Thunder", "Surrounded? Call down the thunder.", "3"}, "ThunderAttack", 2.2f,
+              {{-3, 0, 3}, {1, 0, 4.5f}, {3.5f, 0, 2}});
+    AddAttack(scene, {"Hammer", "Magic hammer", "Magic is the strongest, but its uses are few. Drop the hammer.", "2"},
+              "HammerMagicAttackInput", 3, {{-4, 0, 4}, {1.5f, 0, 6}, {4.5f, 0, 4}});
 }
 
 void AddMapLessons(const TutorialScene& scene) {

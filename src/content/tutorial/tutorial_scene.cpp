@@ -1,5 +1,6 @@
 #include "content/tutorial/tutorial_scene.h"
 
+#include "content/attacks/attacks.h"
 #include "content/city/city.h"
 #include "content/menus/tutorial_mask.h"
 #include "content/play/play_interface.h"
@@ -120,7 +121,8 @@ void BuildTutorialScene() {
     tutorial.Enviroment = world.AddChild("Enviroment");
     city::BuildCity(*tutorial.Enviroment);
 
-    const Robot robot = BuildRobot(world, screens);
+    Robot robot = BuildRobot(world, screens, AddAttackStates);
+    AddAttacks(robot, world, true);
     Object& start = world.AddChild("Start", {0, 0, -8});
     robot.body->SetPosition(start.Position());
     robot.controls->SetActive(false);
