@@ -54,9 +54,9 @@ Face FaceOf(const std::string& input, std::string key = {}) {
     return {entry->icon, entry->label, std::move(key), Rgb(entry->color)};
 }
 
-Place Cell(int index) { return TopRight(30 + (1 - index % 2) * kStep, 200 + index / 2 * kStep, kSide, kSide); }
-
 }  // namespace
+
+Place AttackPlace(int index) { return TopRight(30 + (1 - index % 2) * kStep, 200 + index / 2 * kStep, kSide, kSide); }
 
 ui::TouchButton& AddAttackButton(Node parent, const std::string& input, Place place, std::string key) {
     return PlayButton(parent, input, FaceOf(input, std::move(key)), place);
@@ -70,7 +70,7 @@ void AddAttackTray(Robot& robot, GameManager& game) {
     for (int i = 0; const Entry& entry : Entries()) {
         const int index = i++ % kPageSize;
         if (index == 0) pages.emplace_back(Group(tray, "Page").SetActive(pages.empty()));
-        Object& slot = Group(pages.back(), "Slot", Cell(index));
+        Object& slot = Group(pages.back(), "Slot", AttackPlace(index));
         buttons[entry.input] =
             AddAttackButton(slot, entry.input, Sized(kSide, kSide), std::to_string(index + 1)).Self();
         if (entry.needsGround) robot.buttons->abilitiesButtons.emplace_back(slot);
@@ -81,7 +81,7 @@ void AddAttackTray(Robot& robot, GameManager& game) {
         pages[(shown + 1) % pages.size()]->SetActive(true);
     };
     Object& more = RoundButton(tray, {"Tray(attacks)", turnPage}, {"chevron-double-right", "More", "6", colors::Accent},
-                               Cell(kPageSize))
+                               AttackPlace(kPageSize))
                        .Self();
     for (size_t i = 0; i < pages.size(); ++i) {
         Object& footer = Group(pages[i], "PageNumber", *more.Get<ui::Box>());

@@ -17,6 +17,8 @@ void AddAttackStates(AnimationController& controller);
 /// counted; anywhere else the robot also needs the tray.
 void AddAttacks(Robot& robot, Object& world, bool tutorial = false);
 
+/// Where the nth button of a page lies.
+ui::Place AttackPlace(int index);
 /// The button of one attack, by the name of its input.
 ui::TouchButton& AddAttackButton(theme::Node parent, const std::string& input, ui::Place place, std::string key);
 /// All the buttons in pages of five, with their locks, uses left and charges.

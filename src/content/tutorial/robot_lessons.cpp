@@ -16,6 +16,7 @@
 #include "missions/map/game_ui.h"
 #include "missions/map/route_guide.h"
 #include "missions/tutorial/practice_target.h"
+#include "player/weapons/weapons.h"
 
 namespace content {
 using namespace theme;
@@ -85,16 +86,18 @@ void AddShooting(const TutorialScene& scene) {
     robot.fireButton->Get<ui::TouchButton>()->onDown.Subscribe(pointer, [&pointer] { pointer.SetActive(false); });
     AddTarget(scene, lesson, {1.8f, 0, 7}, 200);
     AddTarget(scene, lesson, {4, 0, 10}, 200);
-    WhenOff(lesson.world, [&tutorial = scene.tutorial] { tutorial.DisableEquipedGun(); });
 }
 
 /// Its button lies where the city's tray has the attack of that number key.
 void AddAttack(const TutorialScene& scene, const Wording& wording, const char* input, float seconds,
                std::initializer_list<Vec3> targets) {
     const Lesson lesson = scene.Add(wording, seconds);
-    const int cell = std::stoi(wording.keys) - 1;
-    lesson.Teach(AddAttackButton(lesson.screen, input, TopRight(172 - cell % 2 * 142, 200 + cell / 2 * 142, 124, 124),
-                                 wording.keys));
+    lesson.Teach(AddAttackButton(lesson.screen, input, AttackPlace(std::stoi(wording.keys) - 1), wording.keys));
+    // With the gun still in hand the robot would turn to the nearest target.
+    WhenOn(lesson.world, [&tutorial = scene.tutorial] {
+        tutorial.DisableEquipedGun();
+        tutorial.TPI->OnEquipWeapon(-1);
+    });
     for (Vec3 offset : targets) AddTarget(scene, lesson, offset, 50);
 }
 
@@ -108,10 +111,10 @@ void AddRobotLessons(const TutorialScene& scene) {
     AddSprinting(scene);
     AddShooting(scene);
     AddAttack(scene, {"Kick", "Super kick", "Special attacks are on the right. Try the kick.", "1"}, "SuperKick", 1.5f,
-              {{.7f, 0, 2.4f}});
+              {{1.3f, 0, 2.2f}});
     AddAttack(scene, {"Thunder", "Thunder", "Surrounded? Call down the thunder.", "3"}, "ThunderAttack", 2.2f,
               {{-3, 0, 3}, {1, 0, 4.5f}, {3.5f, 0, 2}});
-    AddAttack(scene, {"Hammer", "Magic hammer", "Magic is the strongest, but its uses are few. Drop the hammer.", "2"},
+    AddAttack(scene, {"Hammer", "Magic hammer", "Magic has only a few uses. Drop the hammer.", "2"},
               "HammerMagicAttackInput", 3, {{-4, 0, 4}, {1.5f, 0, 6}, {4.5f, 0, 4}});
 }
 
