@@ -4,6 +4,7 @@
 #include "engine/storage/prefs.h"
 #include "menus/wheel/fortune_wheel.h"
 #include "support/playthrough.h"
+#include "world/vehicles/car_weapons.h"
 
 using namespace content;
 
@@ -114,6 +115,14 @@ TEST_F(Shop, InPlayTheShopAndTheWeaponInventoryOpenEquipAndClose) {
     game.TapWhenUsable("InventoryItem.OnItemSelectionClick(Vehicle5)", 2);
     game.Tap("InventoryManager.EquippItemNoe");
     EXPECT_EQ(Worn(InventoryCategory::Vehicle), Look(InventoryCategory::Vehicle, 4));
+
+    int missiles = 0;
+    for (auto& weapons : FindComponents<CarWeaponSystem>()) {
+        if (!weapons->Self().Get<ShootInShop>()) continue;
+        weapons->MissileLuncherA->onShot.Subscribe(*weapons, [&missiles](Object&) { ++missiles; });
+    }
+    game.Wait(3.2f);
+    EXPECT_EQ(missiles, 1);
 }
 
 }  // namespace

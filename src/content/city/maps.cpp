@@ -182,6 +182,10 @@ void BuildArrows(GameManager& game, Object& pointer) {
     game.DirectionArrow = above(3.2f);
     game.EagleDirectionArrow = above(1);
     game.HelicopterDirectionArrow = above(3.2f);
+    // Scripted levels aim an arrow of their own, whatever the player's form.
+    Object& guide = pointer.AddChild("GuideArrow", kUp * 3.2f);
+    AddShape(guide, "Arrow", arrow).SetActive(false);
+    guide.Add<arrowManager>();
 }
 
 void BuildIndicators(GameManager& game) {

@@ -48,6 +48,16 @@ void MakeWarhead(Object& shot, const char* name, float speed, Color color) {
     };
 }
 
+void AddMissileLook(Object& shot) {
+    AddMesh(shot, "Body", Cached("Vehicle missile", [] {
+                return (Disc(.12f, .9f, palette::White) + Cone(.12f, .35f, palette::Red).Turned(90).At(0, 0, .62f) +
+                        Box({.5f, .03f, .25f}, palette::Red).At(0, 0, -.35f).Around(4, kForward))
+                    .ToMesh();
+            }));
+    Add(shot, "Flame", Jet(1, Rgb(palette::Orange)), {0, 0, -.45f}, Euler(0, 180, 0));
+    AddTrail(shot, WithAlpha(kWhite, .7f), .45f, .5f);
+}
+
 Launcher& AddLauncher(Object& mount, const char* name, Vec3 position, Ref<Camera> camera, AudioClipPtr sound,
                       float volume) {
     Object& object = mount.AddChild(name, position);
@@ -93,13 +103,19 @@ Launcher& AddMissileRack(Object& mount, Vec3 position, Ref<Camera> camera) {
     rack.seeks = true;
     rack.missile = [](Object& shot) {
         MakeWarhead(shot, "Missile", 45, Rgb(palette::Orange));
-        AddMesh(shot, "Body", Cached("Vehicle missile", [] {
-                    return (Disc(.12f, .9f, palette::White) + Cone(.12f, .35f, palette::Red).Turned(90).At(0, 0, .62f) +
-                            Box({.5f, .03f, .25f}, palette::Red).At(0, 0, -.35f).Around(4, kForward))
-                        .ToMesh();
-                }));
-        Add(shot, "Flame", Jet(1, Rgb(palette::Orange)), {0, 0, -.45f}, Euler(0, 180, 0));
-        AddTrail(shot, WithAlpha(kWhite, .7f), .45f, .5f);
+        AddMissileLook(shot);
+    };
+    for (float side : {-1.f, 1.f}) AddOutlet(rack, kRight * position.x * side, 1, Rgb(palette::Orange));
+    return rack;
+}
+
+Launcher& AddShowMissileRack(Object& mount, Vec3 position) {
+    Launcher& rack = AddLauncher(mount, "MissileRack", {0, position.y, position.z}, {}, sounds::RocketLaunch(), .2f);
+    rack.steps = {};
+    rack.missile = [](Object& shot) {
+        MakeShot(shot, "Missile", 14).hitLayers = 0;
+        AddMissileLook(shot);
+        shot.SetLayerDeep(layers::Preview);
     };
     for (float side : {-1.f, 1.f}) AddOutlet(rack, kRight * position.x * side, 1, Rgb(palette::Orange));
     return rack;

@@ -13,6 +13,8 @@ inline constexpr LayerMask kShotLayers = layers::Solid | MaskOf(layers::Enemy, l
 kits::Launcher& AddMiniGun(Object& mount, Vec3 position, Ref<Camera> camera, Color color);
 /// Seeking missiles, from `position` and its mirror image in turn.
 kits::Launcher& AddMissileRack(Object& mount, Vec3 position, Ref<Camera> camera);
+/// The same rack for a model on a stage: its missiles are slow, strike nothing and show only to stage cameras.
+kits::Launcher& AddShowMissileRack(Object& mount, Vec3 position);
 /// A seeking ball of fire that explodes.
 kits::Launcher& AddFireballLauncher(Object& mount, Vec3 position, Ref<Camera> camera, Color color);
 /// A stream of fire from `mouth`, a joint below `mount`.

@@ -1,6 +1,7 @@
 #include "content/menus/shop_screen.h"
 
 #include "content/effects/effects.h"
+#include "content/forms/launchers.h"
 #include "content/menus/stage.h"
 #include "content/play/play_interface.h"
 #include "content/sounds/sounds.h"
@@ -123,12 +124,8 @@ void ArmPreview(Object& car) {
     auto& demo = car.Add<ShootInShop>();
     demo.m_animator = car.Get<Animator>();
     demo.AnimationName = "Shop_Vehicle";
-    ObjectList flashes;
-    for (auto socket : {"LauncherL", "LauncherR", "MuzzleL", "MuzzleR"}) {
-        flashes.emplace_back(effects::AddOneOff(*car.Find(socket), "Flash", effects::MuzzleFlash(0.9f)));
-    }
-    AddSound(*flashes[0], sounds::RocketLaunch(), 0.2f);
-    demo.onShoot.Subscribe(car, [flashes] { SetAllActive(flashes, true); });
+    car.Add<CarWeaponSystem>().MissileLuncherA =
+        AddShowMissileRack(car, car.ToLocal(car.Find("LauncherR")->Position()));
 }
 
 void AddPreview(InventoryManager& shop, InventoryCategoryManager& slot, Object& stage) {

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/tween.h"
 #include "engine/storage/prefs.h"
+#include "world/vehicles/car_weapons.h"
 
 namespace game {
 
@@ -232,7 +233,7 @@ void ShootInShop::OnFrame() {
 }
 
 void ShootInShop::ShootNow() {
-    if (std::exchange(isFireMizzile, false)) onShoot.Raise();
+    if (std::exchange(isFireMizzile, false)) Self().Get<CarWeaponSystem>()->ShootMissile();
 }
 
 }  // namespace game

@@ -172,14 +172,13 @@ private:
     void OnSwitchOn() override;
 };
 
-/// Makes a preview show off its weapons at intervals.
+/// Makes a preview show off its weapons at intervals. It needs a CarWeaponSystem on its object.
 class ShootInShop : public Component {
 public:
     float AnalyticsTime = 3;  ///< real seconds between shots
     Ref<Animator> m_animator;
     std::string AnimationName;
     Ref<Object> SmashParticle;
-    Event<> onShoot;  ///< fires the preview's missile launcher
 
     void SmashNow() { SmashParticle->SetActive(true); }
     void JumpBoolFalse() { SmashParticle->SetActive(false); }

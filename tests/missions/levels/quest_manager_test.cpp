@@ -115,7 +115,6 @@ void BuildLevels() {
     auto& manager = root.Add<QuestManager>();
     root.Add<AudioSource>();
     root.Add<voiceOverManager>().AllClip = {{.clip = sounds::Popup(), .length = 1}};
-    root.AddChild("Arrow").Add<arrowManager>().Self().AddChild("Head");
     manager.PlayerFrontCam = AddSceneCamera(root, 50, {0, 4, 18}).SetActive(false);
     BuildScreens(manager);
     for (int level = 0; level < 4; ++level)
