@@ -96,6 +96,16 @@ TEST_F(Career, TheHighestLevelOpensTheNextAndReplayStepsBackToIt) {
     EXPECT_EQ(LevelAfter(kNext), 2);
 }
 
+TEST_F(Career, APauseInTheCountdownsLastFrameCanBeEnded) {
+    Driver& play = StartLevel(1);
+    play.TapWhenUsable("GameManager.Pause");
+    play.Wait(0.5f);
+    ModeManager::Instance->isLevelTimerStart = true;
+    ModeManager::Instance->TimeCounter = -0.01f;
+    play.Wait(0.1f);
+    play.TapWhenUsable("GameManager.Resume", 10);
+}
+
 TEST_F(Career, ABatchIsCutToItsPoolAndComesBackFighting) {
     PatchRemote(R"({"careerModeLevels_Part1": {"CareerModeLevels": [
         {"LevelNo": 1, "LevelType": 1, "EnemyType": 5, "MaxEnemies": 99, "LevelKills": 99}]}})");

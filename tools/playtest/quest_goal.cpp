@@ -8,12 +8,17 @@ constexpr int kRifle = 2;
 
 /// Whatever stands between the last quest and the next.
 void AnswerPrompts(Driver& driver) {
-    static const std::vector<std::string> kWaysOn{
-        "GameManager.NextCallScreen",      "GameManager.ResumeCall",
-        "QuestStarter.SkipCutScene",       "QuestEnding.EndQuest",
-        "CustomeAdCaller.OnCloseRateus",   "CustomeAdCaller.OnCloseSpinner",
-        "CustomeAdCaller.GotoGameplay",    "GlobalTimer.DeclineSecretModeCall",
-        "MapQuestManager.StartOnMapQuest", "GameManager.NoToRewardedVideo"};
+    static const std::vector<std::string> kWaysOn{"GameManager.NextCallScreen",
+                                                  "GameManager.ResumeCall",
+                                                  "QuestStarter.SkipCutScene",
+                                                  "QuestEnding.EndQuest",
+                                                  "CustomeAdCaller.OnCloseRateus",
+                                                  "CustomeAdCaller.OnCloseSpinner",
+                                                  "CustomeAdCaller.GotoGameplay",
+                                                  "GlobalTimer.DeclineSecretModeCall",
+                                                  "MapQuestManager.StartOnMapQuest",
+                                                  "GameManager.NoToRewardedVideo",
+                                                  "Free_Close_btn"};
     for (auto& control : ui::VisibleControls()) {
         if (control.usable && std::ranges::count(kWaysOn, control.object->name))
             return driver.Tap(control.object->name);

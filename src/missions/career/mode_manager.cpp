@@ -100,7 +100,8 @@ Routine ModeManager::ModeLevelStartPanel() {
     Game().MasterUserInterface->SetActive(false);
     objectiveText->text = fmt::format("GET {} POINTS TO COMPLETE LEVEL", points);
     objectivePanal->SetActive(true);
-    co_await Seconds(4);
+    // Real time: a pause in the countdown's last frame is hidden with the interface, and could never be ended.
+    co_await RealSeconds(4);
     objectivePanal->SetActive(false);
     Game().MasterUserInterface->SetActive(true);
     Announce(&SoundManager::LevelObjectiveSound);
