@@ -41,7 +41,7 @@ Object& BuildDailyRewards(Object& parent, Place place) {
     Object& row = Row(dialog.body, TopStrip(10, 300), 24);
     for (int day = 1; day <= std::ssize(DailyPrize::kCoins); ++day) calendar.days.push_back(AddDay(row, day));
     calendar.statusText = Label(dialog.body, "", BottomStrip(10, 60), 36);
-    calendar.claimButton = dialog.AddButton("Claim", ACTION(calendar, DailyCalendar, Claim), Tone::Good);
+    calendar.claimButton = dialog.AddButton("Claim", ACTION(calendar, DailyCalendar, Claim), Tone::Good, "Return");
     dialog.AddClose();
     calendar.panel = dialog.Hidden();
 
