@@ -156,6 +156,24 @@ TEST_F(CityLife, StationsAndBoxesPayOnceByTouch) {
     EXPECT_EQ(*ApplicationManager::Coins, coins + 20 + 1000 + 2500);
 }
 
+TEST_F(CityLife, PatrolCarsStandAtTheKerbAndAreWreckedLikeAnyParkedCar) {
+    auto& game = Enter();
+    const ObjectList patrols = FindObjects([](const Object& object) { return object.name == "Patrol car"; });
+    ASSERT_GE(patrols.size(), 3u);
+    const Object& spot = *patrols[1];
+    game.Place(spot.Position() + spot.Right() * 4.f, 0);
+    game.Wait(0.5f);
+    ASSERT_TRUE(spot.IsActive() && spot.ChildCount() == 1);
+    const Object& car = spot.Child(0);
+    EXPECT_TRUE(car.Get<PoliceVehicle>() && car.Get<PoliceCarAI>() && car.Get<PoliceCarHealth>() &&
+                car.Get<PoliceTransformerAI>());
+    auto& health = *car.Get<TrafficCarHealth>();
+    EXPECT_TRUE(health.DummyCar);
+    health.DealDamage(5000);
+    EXPECT_TRUE(health.IsDead);
+    EXPECT_FALSE(health.OrignalObject->IsOn());
+}
+
 TEST_F(CityLife, AKnockedLampStandsAgainOnlyOnceThePlayerIsFarAway) {
     auto& game = Enter();
     const city::Prop& place = city::CityPlan().blocks[0].props[0];

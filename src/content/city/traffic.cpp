@@ -57,15 +57,16 @@ uint32_t PaintOf(CarBody body, int variant) {
 }
 
 /// What parked and driving cars share. Its children are the lock point, the radar's place and the model.
-TrafficCarHealth& MakeCar(Object& car, int variant) {
-    const auto body = static_cast<CarBody>(variant % static_cast<int>(CarBody::Count));
+TrafficCarHealth& MakeCar(Object& car, int variant, bool police = false) {
+    const auto body = police ? CarBody::Saloon : static_cast<CarBody>(variant % static_cast<int>(CarBody::Count));
     const Vec3 size = CarSize(body) / TrafficCarHealth::kScale;
     car.name = "Car";
     car.SetLayer(layers::Traffic).SetLocalScale(Vec3(TrafficCarHealth::kScale));
     car.AddChild("LockPoint", kUp * (size.y / 2));
     car.AddChild("Radar");
     Object& model = car.AddChild("Model");
-    AddCar(model.AddChild("Car").SetLocalScale(Vec3(1 / TrafficCarHealth::kScale)), body, PaintOf(body, variant));
+    Object& shell = model.AddChild("Car").SetLocalScale(Vec3(1 / TrafficCarHealth::kScale));
+    police ? AddPoliceCar(shell) : AddCar(shell, body, PaintOf(body, variant));
     car.Add<BoxCollider>(size, kUp * (size.y / 2));
     car.Add<Body>(12).SetKinematic().SetDrag(0.6f, 2).FreezeRotation(true, false, true);
     car.Add<LooseWhenStopped>();
@@ -77,6 +78,13 @@ TrafficCarHealth& MakeCar(Object& car, int variant) {
     health.DestroyObject = AddWreckage(car, model, 1, 2.5f);
     AddBarAndEffects(health, size.y, Rgb(Amber));
     return health;
+}
+
+void MarkAsPolice(Object& car) {
+    car.Add<PoliceVehicle>();
+    car.Add<PoliceCarAI>();
+    car.Add<PoliceCarHealth>();
+    car.Add<PoliceTransformerAI>();
 }
 
 ControllerPtr FoldingController() {
@@ -260,9 +268,12 @@ void BuildTraffic(GameplayScene& scene) {
             people.Traffic.push_back([variant](Object& person) { MakeCivilian(person, variant % 60); });
         }
         for (const Spot& spot : block.parkedCars) {
-            cars.AdditionalObjects->AddChild("Parked", spot.position, spot.Rotation())
-                .Add<BuiltOnFirstUse>([variant = random.Range(0, 66)](Object& car) {
-                    MakeCar(car.SetTag(tags::DummyCar), variant).DummyCar = true;
+            // Every third block has a patrol car parked at its kerb.
+            const bool police = &spot == &block.parkedCars.front() && (&block - CityPlan().blocks.data()) % 3 == 0;
+            cars.AdditionalObjects->AddChild(police ? "Patrol car" : "Parked", spot.position, spot.Rotation())
+                .Add<BuiltOnFirstUse>([variant = random.Range(0, 66), police](Object& car) {
+                    MakeCar(car.SetTag(tags::DummyCar), variant, police).DummyCar = true;
+                    if (police) MarkAsPolice(car);
                 });
         }
         for (int variant = first; const Spot& spot : block.bystanders) {

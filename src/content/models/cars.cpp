@@ -64,7 +64,16 @@ Shape Extras(CarBody body, const Outline& car, uint32_t color) {
     }
 }
 
-Model MakeCar(CarBody body, uint32_t color) {
+/// A bar of lamps on the roof, and white doors.
+Shape PoliceMarks(const Outline& car) {
+    const float roof = car.roof + 0.16f, middle = (car.roofFront + car.roofBack) / 2;
+    return Box({1.1f, 0.1f, 0.32f}, Charcoal).At(0, roof - 0.04f, middle) +
+           Box({0.44f, 0.16f, 0.28f}, Glow(Red)).At(-0.3f, roof + 0.08f, middle) +
+           Box({0.44f, 0.16f, 0.28f}, Glow(Blue)).At(0.3f, roof + 0.08f, middle) +
+           Quad({1.7f, 0.3f}, White).Turned(0, 90).At(kWidth / 2 + 0.01f, 0.7f, 0.05f).Mirrored();
+}
+
+Model MakeCar(CarBody body, uint32_t color, bool police = false) {
     const Outline& car = kOutlines[static_cast<int>(body)];
     const float half = car.length / 2, axle = half - 0.85f;
     const auto section = [&](float at, float width, float top) {
@@ -76,6 +85,7 @@ Model MakeCar(CarBody body, uint32_t color) {
              color)
             .Without(-kUp);
     shell += Cabin(car, color) + Extras(body, car, color);
+    if (police) shell += PoliceMarks(car);
     shell += Box({kWidth - 0.1f, 0.17f, car.length + 0.16f}, Gunmetal).Without(-kUp).At(0, 0.35f, 0);
     const float lamps = car.waist - 0.32f;
     shell += Quad({0.36f, 0.16f}, Glow(0xFFF4C8)).At(0.56f, lamps, half + 0.01f).Mirrored() +
@@ -105,6 +115,10 @@ void AddCar(Object& object, CarBody body, uint32_t color) {
     CachedModel(fmt::format("Car {} {}", static_cast<int>(body), color), [&] {
         return MakeCar(body, color);
     }).AddTo(object);
+}
+
+void AddPoliceCar(Object& object) {
+    CachedModel("Police car", [] { return MakeCar(CarBody::Saloon, Navy, true); }).AddTo(object);
 }
 
 }  // namespace content

@@ -12,5 +12,7 @@ inline constexpr float kCarWheelRadius = 0.36f;
 Vec3 CarSize(CarBody body);
 /// Stands on the object's origin and faces +Z. Its joints are "Body", "WheelFL", "WheelFR", "WheelBL" and "WheelBR".
 void AddCar(Object& object, CarBody body, uint32_t color);
+/// A navy saloon with white doors and a bar of lamps, built as AddCar builds its saloon.
+void AddPoliceCar(Object& object);
 
 }  // namespace content
