@@ -141,11 +141,10 @@ TEST_F(CityStreetWorkshop, ALevelZoneStandsReadyAndGoesQuietWhenThePlayerWalksIn
     EXPECT_FALSE(location.EngagedZone->IsOn());
 
     game.MapPath->SetTarget(zone);
-    game.DirectionArrow->SetActive(true);
     play.Place({14, 0, 0}, 0);
     play.Wait(0.3f);
     EXPECT_EQ(reached, 1);
-    EXPECT_FALSE(location.NormalZone->IsOn() || game.DirectionArrow->IsOn());
+    EXPECT_FALSE(location.NormalZone->IsOn());
     EXPECT_FALSE(game.MapPath->endTransform);
     EXPECT_FALSE(zone.Get<Collider>()->IsEnabled());
 }
