@@ -14,8 +14,11 @@ struct MapSymbol {
 };
 inline constexpr MapSymbol kFoodSymbol{"Food", "food", 0xFF8F70}, kChargerSymbol{"Energy", "flash", 0x4FE3FF},
     kAtmSymbol{"Cash", "cash-usd", 0x8BE05A}, kGiftSymbol{"Reward", "gift", 0xF58FE0},
-    kVehicleSymbol{"Vehicle", "car", 0xF3F5F7}, kGangSymbol{"Gang", "emoticon-devil", 0xFF5548},
-    kRingSymbol{"Ring fight", "trophy", 0xFFD640};
+    kHealthSymbol{"Health", "heart", 0x9BDB45}, kVehicleSymbol{"Vehicles", "car", 0xF3F5F7},
+    kGangSymbol{"Gang", "emoticon-devil", 0xFF5548}, kRingSymbol{"Ring fight", "trophy", 0xFFD640};
+
+/// The icons of the parked vehicles, which share the vehicles' colour on the maps.
+inline constexpr const char *kCarIcon = "car", *kBikeIcon = "motorbike", *kHelicopterIcon = "fan", *kBoardIcon = "run";
 
 /// A child that marks the object on both maps while it is on. A pinned icon is larger, and waits at the minimap's rim.
 engine::Object& AddMapIcon(engine::Object& object, std::string icon, engine::Color color, bool pinned = false);

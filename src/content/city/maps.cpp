@@ -115,13 +115,21 @@ void AddDistrictNames(Object& parent) {
 }
 
 void AddLegend(Object& screen) {
-    Object& column = Column(Panel(screen, "Legend", BottomLeft(24, 24, 250, 394)), Fill(16), 6);
+    Object& column = Column(Panel(screen, "Legend", BottomLeft(24, 24, 300, 446)), Fill(16), 6);
     for (const city::MapSymbol& symbol : {city::kFoodSymbol, city::kChargerSymbol, city::kAtmSymbol, city::kGiftSymbol,
-                                          city::kVehicleSymbol, city::kGangSymbol, city::kRingSymbol}) {
-        Object& row = Group(column, symbol.label, Sized(218, 46));
+                                          city::kHealthSymbol, city::kGangSymbol, city::kRingSymbol}) {
+        Object& row = Group(column, symbol.label, Sized(268, 46));
         Icon(row, symbol.icon, Left(0, 0, 40, 40), Rgb(symbol.color));
         Label(row, symbol.label, Inset(54, 0, 0, 0), 28, colors::Text, kAlignLeft);
     }
+    // Every kind of parked vehicle has its own icon; one row shows them all.
+    Object& row = Group(column, city::kVehicleSymbol.label, Sized(268, 46));
+    float left = 0;
+    for (const char* icon : {city::kCarIcon, city::kBikeIcon, city::kHelicopterIcon, city::kBoardIcon}) {
+        Icon(row, icon, Left(left, 0, 32, 32), Rgb(city::kVehicleSymbol.color));
+        left += 34;
+    }
+    Label(row, city::kVehicleSymbol.label, Inset(left + 8, 0, 0, 0), 28, colors::Text, kAlignLeft);
 }
 
 /// Returns the way back.

@@ -165,7 +165,7 @@ void BuildStations(GameplayScene& scene) {
             effects::AddOneOff(atm, "CoinShower", effects::CoinBurst(), {0, 1, 1});
     }
     for (bool gift = false; const Spot& spot : plan.giftBoxes) AddRewardBox(group, spot, gift = !gift);
-    for (const Spot& spot : plan.healthPickups) MakeHealthPickUp(AddPlace(group, spot, {"Health", "heart", Lime}), 300);
+    for (const Spot& spot : plan.healthPickups) MakeHealthPickUp(AddPlace(group, spot, kHealthSymbol), 300);
 
     GameManager& game = scene.game;
     MakeHealthPickUp(*(game.HealthPickUpObject = group.AddChild("HealthPickUp").SetActive(false)), 20);

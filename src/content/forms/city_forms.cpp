@@ -186,7 +186,7 @@ void ParkVehicles(GameplayScene& scene) {
     // One of each waits by the plaza; the others thin out toward the shore.
     const auto kerb = [&](int nth) { return plan.parkingSpots.at(nth + nth * nth / 5); };
 
-    const Fleet cars(game, *game.EnviromentCars, BuildStreetCar(world, screens), {1.9f, 1.3f, 4.4f}, "car");
+    const Fleet cars(game, *game.EnviromentCars, BuildStreetCar(world, screens), {1.9f, 1.3f, 4.4f}, city::kCarIcon);
     const std::tuple<const char*, StreetCar, uint32_t> kCars[] = {
         {"Red_SportsCar", StreetCar::Sports, Red},          {"Blue_SportsCar", StreetCar::Sports, Blue},
         {"Green_SportsCar", StreetCar::Sports, Green},      {"Yellow_SportsCar", StreetCar::Sports, Yellow},
@@ -200,7 +200,7 @@ void ParkVehicles(GameplayScene& scene) {
         SpinWheels(*point.CarModel, kCarWheelRadius);
     }
 
-    const Fleet atvs(game, *game.AtvBikeInEnv, BuildAtv(world, screens), {1.8f, 1.1f, 2.6f}, "motorbike");
+    const Fleet atvs(game, *game.AtvBikeInEnv, BuildAtv(world, screens), {1.8f, 1.1f, 2.6f}, city::kBikeIcon);
     for (int i = 0; i < 12; ++i) {
         PickableCar& point = atvs.Park(fmt::format("AtvBike_{}", i + 1), kerb(i < 8 ? 2 * i + 1 : i + 8),
                                        [&](Object& model) { AddRide(model, Ride::Atv, kPaints[i]); });
@@ -208,7 +208,8 @@ void ParkVehicles(GameplayScene& scene) {
         SpinWheels(*point.CarModel, .47f);
     }
 
-    const Fleet helicopters(game, *game.helicopterInEnv, BuildHelicopter(world, screens), {1.8f, 2.6f, 5.4f}, "fan");
+    const Fleet helicopters(game, *game.helicopterInEnv, BuildHelicopter(world, screens), {1.8f, 2.6f, 5.4f},
+                            city::kHelicopterIcon);
     for (size_t i = 0; i < 11; ++i) {
         const std::string name = fmt::format("Helicopter_{}", i + 1);
         const MaterialPtr livery = SkinMaterial(
@@ -220,7 +221,7 @@ void ParkVehicles(GameplayScene& scene) {
         SpinRotors(*point.CarModel);
     }
 
-    const Fleet boards(game, *game.AtvBikeInEnv, BuildSkateboard(world, screens), {.7f, 0, 2.4f}, "run");
+    const Fleet boards(game, *game.AtvBikeInEnv, BuildSkateboard(world, screens), {.7f, 0, 2.4f}, city::kBoardIcon);
     PickableCar& board =
         boards.Park("Skateboard", {{-15, 0, 17}, 60}, [](Object& model) { AddRide(model, Ride::Skateboard, Magenta); });
     board.isSkateBoard = true;
