@@ -190,9 +190,9 @@ void AttacksLockingManager::CurrentSpriteMethod(const std::string& name) {
 
 Routine AttacksLockingManager::StartShowingTime() {
     unlockText->text = "";
-    for (int seconds = 3; seconds > 0; --seconds) {
+    for (int seconds = 3; seconds >= 0; --seconds) {
         ShowingAdText->text = fmt::format("Showing Ad in {} Seconds", seconds);
-        co_await RealSeconds(1);
+        if (seconds > 0) co_await RealSeconds(1);
     }
     ShowingAdText->text = "";
     WatchAd();
