@@ -37,8 +37,8 @@ void MainMenu::ChooseOpeningScreen() {
         } else {
             BackToCharactersSelection();
         }
+        // The request stands for the rest of the run: the next start of the app clears it.
         prefs::SetInt("RedirectTo_Ch_selection", 0);
-        prefs::SetInt("RedirectTo_WeatherSelection", 0);
     } else {
         RestartNextDelay(Screen::MainMenu);
         SetAllActive({EnableMainMenu, EnableDailyRewards}, true);
@@ -190,7 +190,10 @@ void MainMenu::SelectMode(const std::string& Mode) {
     }
 }
 
-void MainMenu::LevelPressed(int level) { LevelUIPanel::instance->LevelButtonPressed(level); }
+void MainMenu::LevelPressed(int level) {
+    if (auto list = CareerModeLevelSelection ? CareerModeLevelSelection->Get<LevelUIPanel>() : nullptr)
+        list->LevelButtonPressed(level);
+}
 
 void MainMenu::NextScene() {
     bool teach = prefs::GetInt("TutorialPlayed") == 0 && Config().gameplay_Data.isMain_Tutorial_Show;

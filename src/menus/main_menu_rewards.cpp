@@ -170,7 +170,6 @@ void MainMenu::GiveRewardForLevel() {
 
 void MainMenu::UpdateLevelState() {
     const int next = currentRewardedVideoLevel;
-    if (next >= std::ssize(LevelsLocksButtons)) return;
     for (int i = 1; i < std::ssize(LevelsLocksButtons); ++i) {
         if (i >= next) LevelsLocksButtons[i]->SetActive(i != next);
         LevelsRewardedVideoButtons.at(i)->SetActive(i == next);

@@ -105,14 +105,21 @@ TEST_F(Menu, ABadRemoteValueStopsTheUpdateAtItsKey) {
     EXPECT_EQ(Config().shop_Data.ShopRvButtonColor, 0);
 }
 
-TEST_F(Menu, ARequestedScreenOpensOnce) {
+TEST_F(Menu, TheRobotScreenIsRequestedOnceAndTheStoreForTheWholeRun) {
     auto& game = Open();
-    prefs::SetInt("RedirectTo_WeatherSelection", 1);
-    for (const char* words : {"Selection Store", "Main Menu"}) {
+    prefs::SetInt("RedirectTo_Ch_selection", 1);
+    for (const char* words : {"Robot Selection", "Main Menu"}) {
         LoadScene(ApplicationManager::mainMenuSceneIndex);
         game.Wait(0.5f);
-        EXPECT_TRUE(game.Shows(words));
+        EXPECT_TRUE(game.Shows(words)) << words;
     }
+    prefs::SetInt("RedirectTo_WeatherSelection", 1);
+    for (int opening = 0; opening < 2; ++opening) {
+        LoadScene(ApplicationManager::mainMenuSceneIndex);
+        game.Wait(0.5f);
+        EXPECT_TRUE(game.Shows("Selection Store")) << opening;
+    }
+    EXPECT_EQ(prefs::GetInt("RedirectTo_WeatherSelection"), 1);
 }
 
 TEST_F(Menu, VideosOpenTheWaveModeAndItsLevelsOneByOne) {

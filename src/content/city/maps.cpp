@@ -13,6 +13,7 @@
 #include "kits/map/map_kit.h"
 #include "missions/map/game_ui.h"
 #include "missions/map/route_guide.h"
+#include "missions/waves/wave_mode.h"
 
 namespace content {
 using namespace theme;
@@ -137,6 +138,7 @@ ui::Button& BuildFullMap(Object& screens, GameUI& map) {
     Object& panel = Screen(screens, "BigMap").SetActive(false);
     map.panels.bigMap = panel;
     panel.Add<OpacitySetter>();
+    panel.Add<UnlockedSMPanal>();  // the notice would lie over the map
     Camera& camera = AddMapCamera(panel, "BigMapView", 340);
     camera.priority = 100;
     map.mapUI.bigMapView = camera;

@@ -140,12 +140,17 @@ void BuildAwakening(CutSceneScripter& script, Object& cameras, voiceOverManager&
     Object& spark = effects::AddOneOff(hero, "Spark", effects::Aura(colors::Energy, 1.8f));
     effects::Add(spark, "Ring", effects::ShockRing(7));
     AddSound(spark, sounds::Charge());
+    auto& animator = hero.Add<Animator>(ActorController("Asleep"));
+    // The robot's clips cue its weapons, which an actor does not carry.
+    auto& fix = hero.Add<CutSceneFix>();
+    animator.ClipEvent("ShootDuringAnimation").Subscribe(fix, &CutSceneFix::ShootDuringAnimation);
+    animator.ClipEvent("DisableFireBallShooting").Subscribe(fix, &CutSceneFix::DisableFireBallShooting);
     auto& player = shot.Add<CutscenePlayer>();
     player.Move(camera, 0, 8, {{9, 9, -18}, {0, 2, 0}}, {{-1.2f, 0.9f, -4.6f}, {0, 1.7f, 0}})
         .Signal(0.8f, [&script] { script.DialogText->text = ""; })
         .Signal(1, [&narrator] { narrator.StartInstruction(0); })
         .Signal(3.4f, [&spark] { spark.SetActive(true); })
-        .Animate(hero.Add<Animator>(ActorController("Asleep")), 3.8f, "Idle", 1.2f);
+        .Animate(animator, 3.8f, "Idle", 1.2f);
     auto& track = player.AddTrack<SubtitleTrack>(subtitle);
     track.AddClip({1, 4, 0.3f, 0.5f}, std::make_unique<SubtitleClip>(words));
     track.AddClip({5.2f, 5, 0.6f, 0}, std::make_unique<SubtitleClip>("<b>Alloy City needs you.</b>"));
@@ -198,6 +203,7 @@ void BuildStoryScene() {
     auto& script = NewObject("Script").Add<CutSceneScripter>();
     story.CutsceneTime = 61;
     story.CutsceneTimeLine = script.Self();
+    story.Self().Add<AfterCutScene>().cutscne = script.Self();
     story.EnabelModels = NewObject("Cast");
     Object& cameras = NewObject("Cameras");
     Object& screen = Screen(NewObject("Interface"), "Story");

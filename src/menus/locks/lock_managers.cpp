@@ -159,7 +159,11 @@ void LockingManager::ShowStatus(const std::string& name) {
 void AttacksLockingManager::MyStateName(const std::string& name) {
     stateUnlockPanel->Get<DisableAllitems>()->DisableImages();
     SelectedState = name;
-    if (auto* row = Row(name)) CurrentStateVideoCount = row->currentStateTotalVideoCount;
+    for (size_t i = 0; i < myStates.size(); ++i) {
+        if (myStates[i].stateName != name) continue;
+        CurrentSelectedState = i;
+        CurrentStateVideoCount = myStates[i].currentStateTotalVideoCount;
+    }
     watchAdButton->SetActive(true);
     WatchAd();
 }
@@ -167,7 +171,7 @@ void AttacksLockingManager::MyStateName(const std::string& name) {
 void AttacksLockingManager::WatchAd() {
     stateUnlockPanel->SetActive(false);
     if (!IsVideoAvailable()) return void(NoVideoAdAvailable->SetActive(true));
-    SetAdSubLocation(SelectedState + "_unlockAd");
+    SetAdSubLocation(Selected().stateName + "_unlockAd");
     OfferVideo(*this, [this] { RewardPlayerForAttacks(); });
 }
 
@@ -176,7 +180,7 @@ void AttacksLockingManager::RewardPlayerForAttacks() {
     prefs::SetInt(SelectedState, 1);
     CheckLockUnlockStatus();
     CurrentSpriteMethod(SelectedState);
-    if (auto* row = Row(SelectedState)) panelTitle->text = row->HeaderText + " Unlocked";
+    panelTitle->text = Selected().HeaderText + " Unlocked";
     unlockText->text = " <color=#FFFFFF> Congratulations you have Unlocked this Attack </color>";
     SetAllActive({stateUnlockPanel, Okbutton}, true);
     SetAllActive({watchAdButton, CrossButton}, false);
@@ -184,15 +188,16 @@ void AttacksLockingManager::RewardPlayerForAttacks() {
 }
 
 void AttacksLockingManager::CurrentSpriteMethod(const std::string& name) {
-    for (auto& row : myStates) SetAllActive({row.currentStateSprite}, row.stateName == name);
+    for (auto& row : myStates) SetAllActive({row.currentStateSprite}, false);
     if (auto* row = Row(name)) CurrentStateVideoCount = row->currentStateTotalVideoCount;
+    SetAllActive({Selected().currentStateSprite}, true);
 }
 
 Routine AttacksLockingManager::StartShowingTime() {
     unlockText->text = "";
-    for (int seconds = 3; seconds > 0; --seconds) {
+    for (int seconds = 3; seconds >= 0; --seconds) {
         ShowingAdText->text = fmt::format("Showing Ad in {} Seconds", seconds);
-        co_await RealSeconds(1);
+        if (seconds > 0) co_await RealSeconds(1);
     }
     ShowingAdText->text = "";
     WatchAd();

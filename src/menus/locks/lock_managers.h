@@ -96,6 +96,11 @@ public:
     void CurrentSpriteMethod(const std::string& name);
     void CheckLockUnlockStatus() { StartRoutine(CheckStateStatus()); }
     Routine StartShowingTime();
+
+private:
+    /// The row of the last pressed lock button that named one.
+    const PlayerStates& Selected() const { return myStates.at(CurrentSelectedState); }
+    size_t CurrentSelectedState = 0;
 };
 
 /// The lock overlay of one attack, form or stunt.

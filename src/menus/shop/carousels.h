@@ -18,7 +18,10 @@ public:
     std::string Name;
     std::array<float, 4> bars{};
 };
-class GunStats : public ShowcaseStats {};
+class GunStats : public ShowcaseStats {
+public:
+    float &Power = bars[0], &Damage = bars[1], &Range = bars[2], &Reload = bars[3];
+};
 
 /// An entry that coins unlock.
 class PricedStats : public ShowcaseStats {
@@ -34,9 +37,18 @@ private:
     void OnCreate() override;
     std::string UnlockKey() const { return OverRideKeyIndexing ? Key : Key + std::to_string(Index); }
 };
-class RobotStats : public PricedStats {};
-class AnimalStats : public PricedStats {};
-class CarStats : public PricedStats {};
+class RobotStats : public PricedStats {
+public:
+    float &Power = bars[0], &Damage = bars[1], &Range = bars[2], &Reload = bars[3];
+};
+class AnimalStats : public PricedStats {
+public:
+    float &Speed = bars[0], &Handling = bars[1], &Braking = bars[2], &Fuel = bars[3];
+};
+class CarStats : public PricedStats {
+public:
+    float &Speed = bars[0], &Handling = bars[1], &Braking = bars[2], &Fuel = bars[3];
+};
 
 /// What the carousels share: a model for each entry, a name and four bars.
 class Showcase : public Component {
@@ -77,21 +89,44 @@ private:
     const char* indexKey;
 };
 
+// Each carousel knows the shared fields by its own names.
+
 class RobotSelection : public PricedCarousel {
 public:
     RobotSelection() : PricedCarousel("SelectedRobot") {}
+    ObjectList& RobotCharacters = models;
+    std::vector<Ref<PricedStats>>& RobotsData = entries;
+    Ref<ui::Text>& RobotNameText = nameText;
+    Ref<ui::Image>& PowerFiller = fillers[0];
+    Ref<ui::Image>& DamageFiller = fillers[1];
+    Ref<ui::Image>& RangeFiller = fillers[2];
+    Ref<ui::Image>& ReloadFiller = fillers[3];
     void UpdateRobot() { Update(); }
 };
 
 class AnimalSelectionController : public PricedCarousel {
 public:
     AnimalSelectionController() : PricedCarousel("SelectedAnimal") {}
+    ObjectList& AnimalCharacters = models;
+    std::vector<Ref<PricedStats>>& AnimalsData = entries;
+    Ref<ui::Text>& AnimalNameText = nameText;
+    Ref<ui::Image>& PowerFiller = fillers[0];
+    Ref<ui::Image>& DamageFiller = fillers[1];
+    Ref<ui::Image>& RangeFiller = fillers[2];
+    Ref<ui::Image>& ReloadFiller = fillers[3];
     void UpdateAnimal() { Update(); }
 };
 
 class CarSelectionController : public PricedCarousel {
 public:
     CarSelectionController() : PricedCarousel("SelectedCar") {}
+    ObjectList& CarCharacters = models;
+    std::vector<Ref<PricedStats>>& CarsData = entries;
+    Ref<ui::Text>& CarNameText = nameText;
+    Ref<ui::Image>& SpeedFiller = fillers[0];
+    Ref<ui::Image>& HandlingFiller = fillers[1];
+    Ref<ui::Image>& BrakingFiller = fillers[2];
+    Ref<ui::Image>& FuelFiller = fillers[3];
     void UpdateCar() { Update(); }
 };
 
@@ -99,6 +134,12 @@ public:
 class GunInventory : public Showcase {
 public:
     std::vector<Ref<GunStats>> GunsData;
+    ObjectList& Guns = models;
+    Ref<ui::Text>& GunNameText = nameText;
+    Ref<ui::Image>& PowerFiller = fillers[0];
+    Ref<ui::Image>& DamageFiller = fillers[1];
+    Ref<ui::Image>& RangeFiller = fillers[2];
+    Ref<ui::Image>& ReloadFiller = fillers[3];
 
     void NextItem() { Step(1); }
     void PreviousItem() { Step(-1); }

@@ -86,7 +86,8 @@ Routine FortuneWheel::RotateWheel(float time, float maxAngle) {
         co_await NextFrame();
     }
     TurnTo(maxAngle);
-    co_await ShowHideParticles();
+    StartRoutine(ShowHideParticles());
+    StartRoutine(IncrementCoroutine());
 }
 
 void FortuneWheel::TurnTo(float angle) {

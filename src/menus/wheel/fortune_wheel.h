@@ -91,6 +91,8 @@ private:
     void Light(int index, bool on);
     Routine RotateWheel(float time, float maxAngle);
     Routine ShowHideParticles();
+    /// A pause that follows every spin.
+    Routine IncrementCoroutine() { co_await Seconds(1.5f); }
     Routine PlayAnimationWhenStationary();
     Routine SymetricLightMovement(int index);
     Routine LightAnimDuringSpinning(int index);

@@ -34,15 +34,17 @@ Routine downCounter::Count() {
 
 void downCounter::Finish() {
     QuestManager& manager = *QuestManager::instance;
-    downCount = _WaveNumber = offset = 0;
+    downCount = 0;
     manager.questUI.enemyCounterUIObj->SetActive(false);
     for (auto& spawner : enemyInsten) spawner->AllEnemiesDeadEvent.Raise();
     if (isObjForSpawn) {
+        // The waves stay counted: only the ending starts them again from the first.
         manager.AfterFirstWave();
         ObjForSpawn->TakePoseOf(*wareHousePosition).SetActive(true);
         whenDistroyedEnable.Raise();
         mapPathCreator::Instance->SetTarget(ObjForSpawn);
     } else {
+        _WaveNumber = offset = 0;
         manager.PlayEndCutScene();
         whenAllDie.Raise();
     }

@@ -75,7 +75,7 @@ void QuestManager::startQuest() {
 void QuestManager::ContinuePress() {
     ClosePanel(*questUI.objectivePanel, Current().lookToAgent);
     ShowHint(Current().afterContinueHintText);
-    Route().SetTarget(Current().AgentPoint);
+    Route().endTransform = Current().AgentPoint;
 }
 
 Routine QuestManager::TalkToAgent() {

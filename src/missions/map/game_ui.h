@@ -22,6 +22,8 @@ public:
         Ref<Camera> miniMapView, bigMapView;
         Ref<Object> mapPlane;
     };
+    /// Empty: a vehicle shows the same maps as the robot.
+    struct VehicleUI {};
 
     static inline Ref<GameUI> Instance;
 
@@ -32,6 +34,7 @@ public:
     Ref<Object> instPlayerIcon, playerOutline;
     Panels panels;
     MapUI mapUI;
+    VehicleUI vehicleUI;
     std::vector<Ref<ui::CanvasGroup>> canvasesToDisable;
     Ref<Object> player, camera;  ///< what the map follows
     float miniMapCamHeight = 50;

@@ -6,6 +6,7 @@
 #include "engine/animation/controller.h"
 #include "engine/physics/physics.h"
 #include "engine/storage/prefs.h"
+#include "kits/map/indicators.h"
 #include "missions/levels/level_points.h"
 #include "missions/levels/level_waves.h"
 #include "missions/map/route_guide.h"
@@ -120,6 +121,12 @@ void BuildLevels() {
     for (int level = 0; level < 4; ++level)
         manager.level.push_back(LevelOf(manager, level < 3 ? std::vector{2, 1} : std::vector{1}));
     EndWithADrive(manager.level.back(), root);
+    // The agent's point switches itself off as it is reached, so a point of its own says so.
+    AddPoint<QuestPointTrigger>(root, {-10, 0, 0}).SetActive(true);
+    for (Quest& quest : manager.level) {
+        quest.gangsterPoint->Add<kits::IndicatorTarget>(kWhite, "target");
+        quest.gangsterPoint->Add<NotifyDistance>();
+    }
 }
 
 struct Levels : Playthrough {
@@ -132,6 +139,7 @@ struct Levels : Playthrough {
             "the city", [&] { return CurrentSceneIndex() == kLevels && play.CanTap("Move"); }, 30);
         prefs::SetInt("CurrentLevel", stored);
         Build(BuildLevels);
+        QuestManager::instance->questPointTriggerEvent.Subscribe(*QuestManager::instance, [this] { ++pointsReached; });
 
         std::vector<std::string> seen;
         playtest::Pilot pilot(play);
@@ -140,6 +148,7 @@ struct Levels : Playthrough {
             for (auto* text : {"Meet", "Find", "Fight", "WAVE COMPLETED", "NEXT WAVE IN:", "Onward", "Drive"}) {
                 if (play.Shows(text) && !std::ranges::count(seen, text)) seen.emplace_back(text);
             }
+            if (auto marker = FindComponent<NotifyDistance>()) gangstersMarked |= marker->trgt->IsActiveAndEnabled();
             if (play.TapIfUsable("Continue") || play.TapIfUsable("Enter")) return;
             if (!play.CanTap("Move")) return play.ReleaseAll();
             if (play.CanTap("CarNos")) return play.Hold("Move", {0, 1});
@@ -153,6 +162,9 @@ struct Levels : Playthrough {
         play.Wait(0.2f);
         return seen;
     }
+
+    int pointsReached = 0;
+    bool gangstersMarked = false;
 };
 
 TEST_F(Levels, WavesFollowEachOtherAndTheWinUnlocksTheNextLevel) {
@@ -161,6 +173,8 @@ TEST_F(Levels, WavesFollowEachOtherAndTheWinUnlocksTheNextLevel) {
     EXPECT_EQ(prefs::GetInt("CurrentLevel"), 1);
     EXPECT_EQ(prefs::GetInt("TotalUnlockedLevels"), 1);
     EXPECT_EQ(CurrentSceneIndex(), kLevels);
+    EXPECT_GE(pointsReached, 1);  // the robot reached the agent, and stood there again after the talk
+    EXPECT_TRUE(gangstersMarked);
 }
 
 TEST_F(Levels, TheVehicleIsDrivenToItsDropAndTheLastLevelLeadsToTheCity) {
