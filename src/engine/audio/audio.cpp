@@ -253,7 +253,11 @@ void PlayAt(const AudioClipPtr& clip, Vec3 position, float volume) {
 
 void Play(const AudioClipPtr& clip, float volume) { TheMixer().Start({.clip = clip, .volume = volume}); }
 
-bool OpenSoundCard() { return TheMixer().Open(alcOpenDevice(nullptr), nullptr); }
+bool OpenSoundCard() {
+    // Without the limiter a float output (the usual one on desktop sound servers) clips when a fight peaks.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return TheMixer().Open(alcOpenDevice(nullptr), attributes);
+}
 
 bool StartRecording() {
     const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
