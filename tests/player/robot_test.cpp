@@ -4,11 +4,16 @@
 #include "core/utility/tweener.h"
 #include "engine/physics/physics.h"
 #include "engine/storage/prefs.h"
+#include "player/attacks/powers.h"
 #include "player/health.h"
+#include "player/hit_volumes/explosive.h"
+#include "player/robot/rope_climbing.h"
 #include "player/robot/stamina.h"
 #include "player/weapons/object_pooler.h"
+#include "player/weapons/projectiles.h"
 #include "player/weapons/weapons.h"
 #include "support/game_test.h"
+#include "world/health/enemy_health.h"
 
 using namespace content;
 using namespace game::Ostrel;
@@ -129,6 +134,89 @@ TEST_F(RobotYard, ARopeAtAWallThatItTouchesClimbsAndAJumpLeavesItArmed) {
     Hold("Space");
     EXPECT_TRUE(RunUntil([&] { return robot.hub->isGrounded; }, 3));
     EXPECT_TRUE(robot.inventory->currentWeapon->Self().IsOn());
+}
+
+TEST_F(RobotYard, ARopePullsAMarkedCarToTheRobotsSide) {
+    Object& car = Block({0, 1.5f, 14}, {3, 3, 4}, layers::Buildings, tags::TrafficCar);
+    car.Add<DrageableTessting>();
+    RunFor(0.1f);
+    ASSERT_TRUE(car.Get<Body>());
+    EXPECT_EQ(car.Get<Body>()->Mass(), 60);
+    Hold("E");
+    EXPECT_TRUE(robot.hub->isRopeActive);
+    EXPECT_TRUE(RunUntil([&] { return !robot.hub->isRopeActive; }, 2));
+    RunFor(0.6f);
+    EXPECT_LT(Distance(Flat(car.Position()), Flat(Position())), 8);
+}
+
+TEST_F(RobotYard, TheTornadoButtonsSwapTheRobotForItsSpinningModel) {
+    auto& swap = NewObject("TornadoButtons").Add<CustomRobotAttacks>();
+    swap.OrignalRobot = robot.model;
+    swap.RotationalRobot = robot.body->AddChild("Spinning").SetActive(false);
+    swap.TornadoOnButton = NewObject("TornadoOn");
+    swap.TornadoOffButton = NewObject("TornadoOff").SetActive(false);
+    struct Case {
+        void (CustomRobotAttacks::*operation)();
+        bool spinning, standing, offButton, onButton;
+    };
+    for (auto [operation, spinning, standing, offButton, onButton] :
+         {Case{&CustomRobotAttacks::StartTornadoEffect, true, false, true, false},
+          {&CustomRobotAttacks::EndTornadoEffect, false, true, false, true},
+          {&CustomRobotAttacks::EndTornadoEffectWhileTransformation, false, false, false, true},
+          {&CustomRobotAttacks::EndTornadoEffectWhileTransformationState, false, true, false, true}}) {
+        swap.StartTornadoEffect();
+        (swap.*operation)();
+        EXPECT_EQ(swap.RotationalRobot->IsOn(), spinning);
+        EXPECT_EQ(swap.OrignalRobot->IsOn(), standing);
+        EXPECT_EQ(swap.TornadoOffButton->IsOn(), offButton);
+        EXPECT_EQ(swap.TornadoOnButton->IsOn(), onButton);
+    }
+}
+
+TEST_F(RobotYard, AFallingPieceBurstsWhereItLandsAndSparesItsOwner) {
+    auto enemy = [](Vec3 at) -> EnemyHealth& {
+        Object& gunman = NewObject("Gunman", at).SetLayer(layers::Enemy).SetTag(tags::Enemy);
+        gunman.Add<CapsuleCollider>(0.5f, 2, kUp);
+        gunman.Add<Body>().FreezeRotation();
+        auto& health = gunman.Add<EnemyHealth>();
+        health.Health = 1000;
+        return health;
+    };
+    EnemyHealth &owner = enemy({20, 0, 0}), &other = enemy({24, 0, 0});
+    int shards = 0;
+    Object& piece = NewObject("Piece", {22, 6, 0});
+    piece.Add<SphereCollider>(0.3f);
+    piece.Add<Body>();
+    auto& explosive = piece.Add<whenCollied>();
+    explosive.pieces = [&shards](Object&) { ++shards; };
+    explosive.Owner = owner.Self();
+    explosive.ExplosionRadius = explosive.DamageRadius = 6;
+    explosive.ExplosionForce = 300;
+    const Vec3 ownerWas = owner.Self().Position();
+    Ref<Object> left = piece;
+    RunFor(1.2f);
+    EXPECT_EQ(shards, 1);
+    EXPECT_EQ(other.Health, 1000 - explosive.Damage);
+    EXPECT_EQ(owner.Health, 1000);
+    EXPECT_GT(Distance(owner.Self().Position(), ownerWas), 0.2f);
+    RunFor(1);
+    EXPECT_FALSE(left);
+}
+
+TEST_F(RobotYard, ASeekingBulletDrawsItsTrailToThePointAndLeavesItToFade) {
+    Object& bullet = NewObject("Bullet", {0, 1, 0});
+    auto& seeker = bullet.Add<BulletProjectile>();
+    seeker.SetTargetPosition({0, 1, 30});
+    ASSERT_EQ(bullet.ChildCount(), 1);
+    Ref<Object> trail = bullet.Child(0);
+    EXPECT_TRUE(trail->IsOn());
+    RunFor(0.3f);
+    EXPECT_FALSE(bullet.IsOn());
+    EXPECT_FALSE(trail->Parent());
+    EXPECT_THAT(trail->Position(), IsNear(Vec3(0, 1, 30), 4));
+    EXPECT_TRUE(trail->IsOn());
+    RunFor(3);
+    EXPECT_FALSE(trail->IsOn());
 }
 
 TEST_F(RobotYard, TheCameraStaysOutOfWallsAndAboveTheGroundWhicheverWayItLooks) {
