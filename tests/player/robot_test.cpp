@@ -3,8 +3,10 @@
 #include "core/collision_layers.h"
 #include "core/utility/tweener.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "player/attacks/powers.h"
+#include "player/camera/camera_helpers.h"
 #include "player/health.h"
 #include "player/hit_volumes/explosive.h"
 #include "player/robot/rope_climbing.h"
@@ -265,6 +267,29 @@ TEST_F(RobotYard, AGunFiresAtTheLockedTargetAndReloadsForEver) {
     robot.inventory->currentIndex = -1;
     robot.inventory->PreviousWeapon();
     EXPECT_EQ(robot.inventory->currentWeapon->weaponId, weapon_slots::Launcher);
+}
+
+TEST_F(RobotYard, AHeadLampFacesTheLockedTargetAndOtherwiseTheWorldsAxes) {
+    Object& lamp = robot.model->AddChild("Lamp", {0, 2, 0}, Euler(0, 40, 0));
+    lamp.Add<localLookAt>();
+    RunFor(0.1f);
+    EXPECT_EQ(lamp.Rotation(), Quat());
+    auto& enemy = Enemy({4, 0, 22});
+    RunFor(0.2f);
+    ASSERT_TRUE(AimLockController::LockedTarget());
+    EXPECT_GT(Dot(lamp.Forward(), Normalize(enemy.Self().Child(0).Position() - lamp.Position())), .999f);
+    enemy.Self().SetActive(false);
+    RunFor(0.1f);
+    EXPECT_EQ(lamp.Rotation(), Quat());
+}
+
+TEST_F(RobotYard, ACameraCanDrawOneLayerOnlyNear) {
+    auto& camera = *robot.camera->Get<Camera>();
+    camera.cullDistances.fill(300);
+    robot.camera->Add<camLayringSystem>();
+    RunFor(0.1f);
+    for (int layer = 0; layer < 32; ++layer)
+        EXPECT_EQ(camera.cullDistances[layer], layer == camLayringSystem::kCulledLayer ? 50 : 0) << layer;
 }
 
 TEST_F(RobotYard, ARocketHurtsEverythingNearItsTargetButNotTheRobot) {
