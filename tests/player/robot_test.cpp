@@ -221,6 +221,28 @@ TEST_F(RobotYard, ASeekingBulletDrawsItsTrailToThePointAndLeavesItToFade) {
     EXPECT_FALSE(trail->IsOn());
 }
 
+TEST_F(RobotYard, ALostWallStillCountsForTenChecksInAllOverAClimb) {
+    Block({0, 1, 5}, {4, 4, 1});
+    Object& climber = NewObject("Climber", {20, 0, 0});
+    auto& sensors = climber.Add<ClimbingSensors>();
+    sensors.playerTransform = climber;
+    sensors.TopPoint = climber.AddChild("Top", {0, 2, 4});
+    sensors.BottomPoint = climber.AddChild("Bottom", {0, .5f, 4});
+    auto seesWall = [&](bool there) {
+        climber.SetPosition({there ? 0.f : 20.f, 0, 0});
+        bool hasWall = false, top = false;
+        sensors.CheckWall(hasWall, top);
+        return hasWall;
+    };
+    EXPECT_TRUE(seesWall(true));
+    for (int check = 0; check < 6; ++check) EXPECT_TRUE(seesWall(false)) << check;
+    EXPECT_TRUE(seesWall(true));
+    for (int check = 6; check < 10; ++check) EXPECT_TRUE(seesWall(false)) << check;
+    EXPECT_FALSE(seesWall(false));
+    EXPECT_TRUE(seesWall(true));
+    EXPECT_TRUE(seesWall(false));
+}
+
 TEST_F(RobotYard, TheCameraStaysOutOfWallsAndAboveTheGroundWhicheverWayItLooks) {
     auto& wall = *Block({0, 10, -6}, {10, 20, 10}).Get<Collider>();
     input::SetKey("Right", true);
