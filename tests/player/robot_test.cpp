@@ -341,6 +341,25 @@ TEST_F(RobotYard, ItDiesOnceStaysPutAndCanBeHealed) {
     EXPECT_GT(Distance(Position(), fell), 3);
 }
 
+TEST_F(RobotYard, SprintDrainsStaminaWhichRefillsAfterAPauseAndFasterWhileLow) {
+    stamina->staminaReductionRate = 4;
+    stamina->staminaRefillRate = 6;
+    stamina->lowStaminaRefillMultiplier = 5;
+    input::SetKey("W", true);
+    input::SetKey("Left Shift", true);
+    RunFor(5);
+    EXPECT_NEAR(stamina->currentStamina, 80, .5f);
+    input::SetKey("Left Shift", false);
+    RunFor(.4f);
+    EXPECT_NEAR(stamina->currentStamina, 80, .5f);
+    RunFor(1.1f);
+    EXPECT_NEAR(stamina->currentStamina, 86, .5f);
+    stamina->currentStamina = 10;
+    RunFor(1);
+    EXPECT_NEAR(stamina->currentStamina, 15, .5f);
+    input::SetKey("W", false);
+}
+
 TEST_F(RobotYard, ACallBelowHalfStaminaPausesWithThePromptAndStaminaIsStored) {
     stamina->currentStamina = 50;
     stamina->ShowStaminaPromptIfLowOnStaminaForQuest();
