@@ -1,3 +1,6 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/controller.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "kits/drone/drone.h"
@@ -62,9 +65,58 @@ TEST_F(FormRules, APlaneNeedsItsThrottleAndTakesTheHeadingThatItIsPlacedOn) {
 }
 
 struct Swipe : Component {
-    void OnFrame() override { input::PushAxis("DragonHorizontal", value); }
+    explicit Swipe(std::string axis = "DragonHorizontal") : axis(std::move(axis)) {}
+    void OnFrame() override { input::PushAxis(axis, value); }
+    void OnPhysicsStep() override { input::PushAxis(axis, value); }
+    std::string axis;
     float value = 0;
 };
+
+TEST_F(FormRules, ABullIsHeardRunningAndCallsOutOnlyAfterStandingAWhile) {
+    auto& stick = NewObject("Stick").Add<Swipe>("Vertical");
+    Object& beast = Floating();
+    auto controller = std::make_shared<AnimationController>();
+    controller->State("Movement", Clip("Stand", 1).Key(0, {}).Loop());
+    beast.Add<Animator>(controller);
+    beast.Add<AudioSource>();
+    auto& bull = beast.Add<BullController>();
+    bull.Health = 300;
+    bull.RunningClip = std::make_shared<AudioClip>(
+        "Hooves", [] { return AudioClip::Samples{std::vector<float>(22050 * 3)}; }, 3.f);
+    bull.IdleSound = NewObject("Call").SetActive(false);
+    stick.value = 1;
+    RunFor(1);
+    EXPECT_EQ(bull.maxhealth, 300);
+    EXPECT_NEAR(bull._rigidbody->Velocity().z, bull.speed, .01f);
+    EXPECT_EQ(bull.animator->GetFloat("Speed"), 1);
+    EXPECT_TRUE(bull._audioSource->IsPlaying());
+
+    stick.value = 0;
+    RunFor(4.8f);
+    EXPECT_FALSE(bull._audioSource->IsPlaying());
+    EXPECT_EQ(bull.animator->GetFloat("Speed"), 0);
+    EXPECT_FALSE(bull.IdleSound->IsOn());
+    RunFor(.5f);
+    EXPECT_TRUE(bull.IdleSound->IsOn());
+
+    bull.IdleSound->SetActive(false);
+    stick.value = 1;
+    RunFor(6);
+    EXPECT_FALSE(bull.IdleSound->IsOn());
+}
+
+TEST_F(FormRules, AWebCatchesASecondAfterItIsThrown) {
+    Object& web = NewObject("Web");
+    auto& net = web.Add<BoxCollider>(Vec3(2));
+    net.SetEnabled(false);
+    Object& thrown = web.AddChild("Thrown").SetActive(false);
+    thrown.Add<AnimationEventReciever>();
+    thrown.SetActive(true);
+    RunFor(.9f);
+    EXPECT_FALSE(net.IsEnabled());
+    RunFor(.2f);
+    EXPECT_TRUE(net.IsEnabled());
+}
 
 TEST_F(FormRules, ADronesLessonAllowsOneWayOfTurning) {
     auto& swipe = NewObject("Pad").Add<Swipe>();

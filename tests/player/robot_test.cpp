@@ -3,12 +3,19 @@
 #include "core/collision_layers.h"
 #include "core/utility/tweener.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
+#include "player/attacks/powers.h"
+#include "player/camera/camera_helpers.h"
 #include "player/health.h"
+#include "player/hit_volumes/explosive.h"
+#include "player/robot/rope_climbing.h"
 #include "player/robot/stamina.h"
 #include "player/weapons/object_pooler.h"
+#include "player/weapons/projectiles.h"
 #include "player/weapons/weapons.h"
 #include "support/game_test.h"
+#include "world/health/enemy_health.h"
 
 using namespace content;
 using namespace game::Ostrel;
@@ -131,6 +138,111 @@ TEST_F(RobotYard, ARopeAtAWallThatItTouchesClimbsAndAJumpLeavesItArmed) {
     EXPECT_TRUE(robot.inventory->currentWeapon->Self().IsOn());
 }
 
+TEST_F(RobotYard, ARopePullsAMarkedCarToTheRobotsSide) {
+    Object& car = Block({0, 1.5f, 14}, {3, 3, 4}, layers::Buildings, tags::TrafficCar);
+    car.Add<DrageableTessting>();
+    RunFor(0.1f);
+    ASSERT_TRUE(car.Get<Body>());
+    EXPECT_EQ(car.Get<Body>()->Mass(), 60);
+    Hold("E");
+    EXPECT_TRUE(robot.hub->isRopeActive);
+    EXPECT_TRUE(RunUntil([&] { return !robot.hub->isRopeActive; }, 2));
+    RunFor(0.6f);
+    EXPECT_LT(Distance(Flat(car.Position()), Flat(Position())), 8);
+}
+
+TEST_F(RobotYard, TheTornadoButtonsSwapTheRobotForItsSpinningModel) {
+    auto& swap = NewObject("TornadoButtons").Add<CustomRobotAttacks>();
+    swap.OrignalRobot = robot.model;
+    swap.RotationalRobot = robot.body->AddChild("Spinning").SetActive(false);
+    swap.TornadoOnButton = NewObject("TornadoOn");
+    swap.TornadoOffButton = NewObject("TornadoOff").SetActive(false);
+    struct Case {
+        void (CustomRobotAttacks::*operation)();
+        bool spinning, standing, offButton, onButton;
+    };
+    for (auto [operation, spinning, standing, offButton, onButton] :
+         {Case{&CustomRobotAttacks::StartTornadoEffect, true, false, true, false},
+          {&CustomRobotAttacks::EndTornadoEffect, false, true, false, true},
+          {&CustomRobotAttacks::EndTornadoEffectWhileTransformation, false, false, false, true},
+          {&CustomRobotAttacks::EndTornadoEffectWhileTransformationState, false, true, false, true}}) {
+        swap.StartTornadoEffect();
+        (swap.*operation)();
+        EXPECT_EQ(swap.RotationalRobot->IsOn(), spinning);
+        EXPECT_EQ(swap.OrignalRobot->IsOn(), standing);
+        EXPECT_EQ(swap.TornadoOffButton->IsOn(), offButton);
+        EXPECT_EQ(swap.TornadoOnButton->IsOn(), onButton);
+    }
+}
+
+TEST_F(RobotYard, AFallingPieceBurstsWhereItLandsAndSparesItsOwner) {
+    auto enemy = [](Vec3 at) -> EnemyHealth& {
+        Object& gunman = NewObject("Gunman", at).SetLayer(layers::Enemy).SetTag(tags::Enemy);
+        gunman.Add<CapsuleCollider>(0.5f, 2, kUp);
+        gunman.Add<Body>().FreezeRotation();
+        auto& health = gunman.Add<EnemyHealth>();
+        health.Health = 1000;
+        return health;
+    };
+    EnemyHealth &owner = enemy({20, 0, 0}), &other = enemy({24, 0, 0});
+    int shards = 0;
+    Object& piece = NewObject("Piece", {22, 6, 0});
+    piece.Add<SphereCollider>(0.3f);
+    piece.Add<Body>();
+    auto& explosive = piece.Add<whenCollied>();
+    explosive.pieces = [&shards](Object&) { ++shards; };
+    explosive.Owner = owner.Self();
+    explosive.ExplosionRadius = explosive.DamageRadius = 6;
+    explosive.ExplosionForce = 300;
+    const Vec3 ownerWas = owner.Self().Position();
+    Ref<Object> left = piece;
+    RunFor(1.2f);
+    EXPECT_EQ(shards, 1);
+    EXPECT_EQ(other.Health, 1000 - explosive.Damage);
+    EXPECT_EQ(owner.Health, 1000);
+    EXPECT_GT(Distance(owner.Self().Position(), ownerWas), 0.2f);
+    RunFor(1);
+    EXPECT_FALSE(left);
+}
+
+TEST_F(RobotYard, ASeekingBulletDrawsItsTrailToThePointAndLeavesItToFade) {
+    Object& bullet = NewObject("Bullet", {0, 1, 0});
+    auto& seeker = bullet.Add<BulletProjectile>();
+    seeker.SetTargetPosition({0, 1, 30});
+    ASSERT_EQ(bullet.ChildCount(), 1);
+    Ref<Object> trail = bullet.Child(0);
+    EXPECT_TRUE(trail->IsOn());
+    RunFor(0.3f);
+    EXPECT_FALSE(bullet.IsOn());
+    EXPECT_FALSE(trail->Parent());
+    EXPECT_THAT(trail->Position(), IsNear(Vec3(0, 1, 30), 4));
+    EXPECT_TRUE(trail->IsOn());
+    RunFor(3);
+    EXPECT_FALSE(trail->IsOn());
+}
+
+TEST_F(RobotYard, ALostWallStillCountsForTenChecksInAllOverAClimb) {
+    Block({0, 1, 5}, {4, 4, 1});
+    Object& climber = NewObject("Climber", {20, 0, 0});
+    auto& sensors = climber.Add<ClimbingSensors>();
+    sensors.playerTransform = climber;
+    sensors.TopPoint = climber.AddChild("Top", {0, 2, 4});
+    sensors.BottomPoint = climber.AddChild("Bottom", {0, .5f, 4});
+    auto seesWall = [&](bool there) {
+        climber.SetPosition({there ? 0.f : 20.f, 0, 0});
+        bool hasWall = false, top = false;
+        sensors.CheckWall(hasWall, top);
+        return hasWall;
+    };
+    EXPECT_TRUE(seesWall(true));
+    for (int check = 0; check < 6; ++check) EXPECT_TRUE(seesWall(false)) << check;
+    EXPECT_TRUE(seesWall(true));
+    for (int check = 6; check < 10; ++check) EXPECT_TRUE(seesWall(false)) << check;
+    EXPECT_FALSE(seesWall(false));
+    EXPECT_TRUE(seesWall(true));
+    EXPECT_TRUE(seesWall(false));
+}
+
 TEST_F(RobotYard, TheCameraStaysOutOfWallsAndAboveTheGroundWhicheverWayItLooks) {
     auto& wall = *Block({0, 10, -6}, {10, 20, 10}).Get<Collider>();
     input::SetKey("Right", true);
@@ -179,6 +291,29 @@ TEST_F(RobotYard, AGunFiresAtTheLockedTargetAndReloadsForEver) {
     EXPECT_EQ(robot.inventory->currentWeapon->weaponId, weapon_slots::Launcher);
 }
 
+TEST_F(RobotYard, AHeadLampFacesTheLockedTargetAndOtherwiseTheWorldsAxes) {
+    Object& lamp = robot.model->AddChild("Lamp", {0, 2, 0}, Euler(0, 40, 0));
+    lamp.Add<localLookAt>();
+    RunFor(0.1f);
+    EXPECT_EQ(lamp.Rotation(), Quat());
+    auto& enemy = Enemy({4, 0, 22});
+    RunFor(0.2f);
+    ASSERT_TRUE(AimLockController::LockedTarget());
+    EXPECT_GT(Dot(lamp.Forward(), Normalize(enemy.Self().Child(0).Position() - lamp.Position())), .999f);
+    enemy.Self().SetActive(false);
+    RunFor(0.1f);
+    EXPECT_EQ(lamp.Rotation(), Quat());
+}
+
+TEST_F(RobotYard, ACameraCanDrawOneLayerOnlyNear) {
+    auto& camera = *robot.camera->Get<Camera>();
+    camera.cullDistances.fill(300);
+    robot.camera->Add<camLayringSystem>();
+    RunFor(0.1f);
+    for (int layer = 0; layer < 32; ++layer)
+        EXPECT_EQ(camera.cullDistances[layer], layer == camLayringSystem::kCulledLayer ? 50 : 0) << layer;
+}
+
 TEST_F(RobotYard, ARocketHurtsEverythingNearItsTargetButNotTheRobot) {
     auto &target = Enemy({1, 0, 5}), &bystander = Enemy({5, 0, 5});
     robot.inventory->OnEquipWeapon(weapon_slots::Launcher);
@@ -204,6 +339,25 @@ TEST_F(RobotYard, ItDiesOnceStaysPutAndCanBeHealed) {
     health.HealPlayer();
     RunFor(1.5f);
     EXPECT_GT(Distance(Position(), fell), 3);
+}
+
+TEST_F(RobotYard, SprintDrainsStaminaWhichRefillsAfterAPauseAndFasterWhileLow) {
+    stamina->staminaReductionRate = 4;
+    stamina->staminaRefillRate = 6;
+    stamina->lowStaminaRefillMultiplier = 5;
+    input::SetKey("W", true);
+    input::SetKey("Left Shift", true);
+    RunFor(5);
+    EXPECT_NEAR(stamina->currentStamina, 80, .5f);
+    input::SetKey("Left Shift", false);
+    RunFor(.4f);
+    EXPECT_NEAR(stamina->currentStamina, 80, .5f);
+    RunFor(1.1f);
+    EXPECT_NEAR(stamina->currentStamina, 86, .5f);
+    stamina->currentStamina = 10;
+    RunFor(1);
+    EXPECT_NEAR(stamina->currentStamina, 15, .5f);
+    input::SetKey("W", false);
 }
 
 TEST_F(RobotYard, ACallBelowHalfStaminaPausesWithThePromptAndStaminaIsStored) {

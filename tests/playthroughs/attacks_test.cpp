@@ -118,6 +118,30 @@ TEST_F(Attacks, ASpentAllowanceLocksItUntilAVideo) {
     EXPECT_FALSE(driver->CanTap(lock));
 }
 
+TEST_F(Attacks, AWhirlwindEndsAtTheNextPressAndATorchBurnsItsChargeWhateverIsPressed) {
+    StartAlone();
+    ASSERT_TRUE(Reach("rotatableTornadoAttack"));
+    driver->Tap("rotatableTornadoAttack");
+    driver->Wait(2);
+    ASSERT_TRUE(Hub().isTornadoActive);
+    driver->TapWhenUsable("rotatableTornadoAttack");
+    driver->Wait(.1f);
+    EXPECT_FALSE(Hub().isTornadoActive);
+    driver->Wait(2);
+
+    // Charges drain by a frame's time at each physics step: 3.5 of the torch's 5.5 last 4.2 s at 60 frames.
+    const FireTorchAbility& torch = *driver->Player()->Get<FireTorchAbility>();
+    ASSERT_TRUE(Reach("FireTorch"));
+    driver->Tap("FireTorch");
+    driver->Wait(2);
+    ASSERT_TRUE(torch.fireTorchActive);
+    driver->Tap("FireTorch");
+    driver->Wait(1.8f);
+    EXPECT_TRUE(torch.fireTorchActive);
+    driver->Wait(.8f);
+    EXPECT_FALSE(torch.fireTorchActive);
+}
+
 TEST_F(Attacks, TwoAtOnceOrAChangeOfFormHalfWayLeavesNoneStuck) {
     StartAlone();
     for (const char* button : {"SuperKick", "HulkSmash", "ThunderAttack"}) driver->Hold(button);

@@ -1,9 +1,12 @@
 #include "content/city/plan.h"
+#include "core/game_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "player/camera/aim_lock.h"
+#include "player/camera/camera_helpers.h"
 #include "player/robot/robot_controller.h"
 #include "player/robot/stamina.h"
+#include "player/stations/stations.h"
 #include "support/playthrough.h"
 
 using namespace game;
@@ -113,6 +116,24 @@ TEST_F(RobotInTheCity, WalksSprintsFliesRopesClimbsAndGoesHomeByTouch) {
     player.TapWhenUsable("GameManager.Home");
     player.Await(
         "the main menu", [] { return CurrentSceneName() == "MainMenu"; }, 90);
+}
+
+TEST_F(RobotInTheCity, AMarkerTurnsTheRobotAndItsCameraTowardItAndASequenceMakesItInvincible) {
+    Object& player = *StartInCity().Player();
+    Object& spot = NewObject("LookHere", player.Position() + Vec3(10, 0, 0)).SetActive(false);
+    spot.Add<TPCValues_H_V>();
+    spot.SetActive(true);
+    EXPECT_NEAR(DeltaAngle(90, player.Yaw()), 0, 1);
+    // Left alone, the camera swings round slowly.
+    driver->Wait(3);
+    EXPECT_NEAR(DeltaAngle(90, Camera::Current()->Self().Yaw()), 0, 5);
+
+    Object& showdown = NewObject("Showdown").SetActive(false);
+    showdown.Add<PlayerInvincibilitySequence>();
+    for (bool on : {true, false}) {
+        showdown.SetActive(on);
+        EXPECT_EQ(GameManager::Instance->PlayerInvincible, on);
+    }
 }
 
 TEST_F(RobotInTheCity, WildPlayNeverPutsItOrItsCameraWhereTheyShouldNotBe) {

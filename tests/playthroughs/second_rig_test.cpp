@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/lines.h"
+#include "kits/effect_events/effect_event.h"
 #include "player/hit_volumes/blows.h"
 #include "player/second_rig/combat.h"
 #include "player/second_rig/walker.h"
@@ -44,6 +45,10 @@ struct SecondRig : Playthrough {
             theme::Stick(screen);
             theme::PlayButton(screen, "MeeleButton", {"run"}, theme::BottomRight(50, 50, 150, 150));
             theme::PlayButton(screen, "RobotGunFire", {"target"}, theme::BottomRight(250, 50, 150, 150));
+            combat->KickColliderDetector->KickButton =
+                theme::PlayButton(screen, "Kick", {"shoe-sneaker"}, theme::BottomRight(450, 50, 150, 150))
+                    .Self()
+                    .SetActive(false);
         });
         driver->Wait(0.3f);
     }
@@ -69,6 +74,21 @@ struct SecondRig : Playthrough {
         animator.ClipEvent("Strike").Subscribe(*combat, &CharacterCombatController::ActivatePunchCollider);
         animator.ClipEvent("Recover").Subscribe(*combat, &CharacterCombatController::DeactivatePunchCollider);
 
+        combat->EnergyCollider = Volume(body, "EnergyCollider", 2, {0, 1.2f, 2});
+        combat->EnergyCollider->Add<EnergyCollider>().EnergyDamage = 30;
+        combat->EnergyBallParticles =
+            effects::AddOneOff(body, "EnergyBall", effects::Aura(Rgb(palette::Cyan), 2), {0, 1.2f, 2});
+        combat->KickBoxCollider = Volume(body, "KickCollider", 1, {0, .8f, 1.5f});
+        combat->KickBoxCollider->Add<KickCollider>().KickDamage = 15;
+        Object& radius = Volume(body, "KickRadius", 4, {0, 1.2f, 0}).SetActive(true);
+        combat->KickColliderDetector = radius.Add<KickDetector>();
+
+        combat->SpecialAttackCamera = NewObject("SpecialView").SetActive(false);
+        combat->SpecialEffectPosition = body.AddChild("EffectPoint", {0, 0, 3});
+        combat->EffectRoar = NewObject("Roar").SetActive(false);
+        auto& stages = combat->EffectRoar->Add<kits::EffectEvent>();
+        stages.effect = effects::AddOneOff(*combat->EffectRoar, "Wave", effects::ShockRing(4));
+
         auto& gun = body.Add<CharacterShootingController>();
         gun.CharacterCam = camera;
         gun.AnimationController = animator;
@@ -79,6 +99,13 @@ struct SecondRig : Playthrough {
         gun.SelectGun(0);
         animator.ClipEvent("Fire").Subscribe(gun, &CharacterShootingController::ActivateGunMuzzle);
         animator.ClipEvent("Cease").Subscribe(gun, &CharacterShootingController::DeactivateGunMuzzle);
+    }
+
+    /// A trigger on the blows' layer, tagged and named as its component wants, switched off.
+    static Object& Volume(Object& body, std::string name, float radius, Vec3 at) {
+        Object& volume = body.AddChild(name, at).SetTag(name).SetLayer(layers::PlayerShot).SetActive(false);
+        volume.Add<SphereCollider>(radius).SetTrigger();
+        return volume;
     }
 
     static EnemyHealth& TargetAhead(float metres) {
@@ -104,6 +131,36 @@ TEST_F(SecondRig, HeldButtonStepsThroughTheComboAndEachBlowLandsOnce) {
     driver->ReleaseAll();
     driver->Wait(1);
     EXPECT_EQ(target.Health, health - 40);
+}
+
+TEST_F(SecondRig, TheKickButtonShowsNearATargetAndEachVolumeStrikesOncePerSwitchOn) {
+    EnemyHealth& target = TargetAhead(2);
+    const int health = target.Health;
+    driver->Wait(0.2f);
+    Object& button = *combat->KickColliderDetector->KickButton;
+    EXPECT_TRUE(button.IsOn());
+    for (int i = 0; i < 2; ++i) {
+        combat->ActivateEnergyBall();
+        driver->Wait(0.3f);
+        EXPECT_TRUE(combat->EnergyBallParticles->IsOn());
+        combat->DeactivateEnergyBall();
+    }
+    EXPECT_EQ(target.Health, health - 60);
+    combat->ActivateKickCollider();
+    driver->Wait(0.3f);
+    combat->DeactivateKickCollider();
+    EXPECT_EQ(target.Health, health - 75);
+    EXPECT_FALSE(button.IsOn());
+
+    combat->PlayEffectRoar();
+    combat->SpecialAttackState(1);
+    combat->ActivateEffect();
+    EXPECT_TRUE(combat->SpecialAttackCamera->IsOn());
+    EXPECT_TRUE(combat->EffectRoar->Get<kits::EffectEvent>()->effect->IsOn());
+    EXPECT_THAT(combat->EffectRoar->Position(), IsNear(combat->SpecialEffectPosition->Position(), .01f));
+    combat->EffectRoar->SetActive(false);
+    combat->PlayEffectRoar();
+    EXPECT_FALSE(combat->EffectRoar->IsOn());
 }
 
 TEST_F(SecondRig, RifleHitsWhatIsInTheMiddleOfTheScreen) {

@@ -6,6 +6,7 @@
 #include "player/forms/animals.h"
 #include "player/forms/form_helpers.h"
 #include "player/robot/movement.h"
+#include "player/robot/stamina.h"
 
 namespace content {
 using namespace effects;
@@ -125,6 +126,10 @@ Form BuildTiger(Object& world, Object& screens) {
         frame.AddButton(3, ACTION(beast, HorseController, JumpBothLegsNew), {"pulse", "Roar", "E", color})
             .Bind(ACTION(beast, HorseController, ActiveFireParticle))};
     frame.AddButton(1, ACTION(beast, HorseController, Jump), {"arrow-up-bold", "Leap", "Space"});
+    // Streaks off the flanks for as long as the sprint is held.
+    Object& streaks = frame.body.AddChild("SprintStreaks").SetActive(false);
+    for (const float side : {-.55f, .55f}) AddTrail(streaks.AddChild("Streak", {side, 1, -.6f}), color, .1f, .3f);
+    frame.body.Add<SprintAddOnVariant>().BlurryComicStrip = streaks;
     ui::TouchButton& run = frame.AddButton(2, "Run", {"run", "Sprint", "Left Shift"});
     run.onDown.Subscribe(beast, [&beast] { beast.ResetRun(), beast.RunFast(); });
     run.onUp.Subscribe(beast, &HorseController::ResetRun);

@@ -5,6 +5,7 @@
 #include "engine/render/lines.h"
 #include "kits/drone/drone.h"
 #include "player/camera/camera_helpers.h"
+#include "player/forms/animals.h"
 #include "world/effects/small_effects.h"
 #include "world/vehicles/flight.h"
 
@@ -151,6 +152,7 @@ Form BuildEagle(Object& world, Object& screens) {
 Form BuildDragon(Object& world, Object& screens) {
     const FormFrame frame(world, screens, PlayerMode::Dragon, "Dragon", 1.7f);
     Object& mouth = *AddCreature(frame.model, Creature::Dragon).Find("Mouth");
+    frame.body.Add<SorvidDragon>();
     MakeAirborne(frame, 1.7f);
     frame.Chase(12.5f, 5, 12).swing = 8;
     kits::Drone& drone = AddDrone(frame);

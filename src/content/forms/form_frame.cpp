@@ -44,6 +44,9 @@ FormFrame::FormFrame(Object& world, Object& screens, PlayerMode mode, const std:
       pad(LookPad(screen)),
       stick(Stick(screen)) {
     body.Add<SafeArrival>(room);
+    auto& marker = body.Add<iamPlayer>();
+    marker.car = mode == PlayerMode::Vehicle;
+    marker.tiger = mode == PlayerMode::Tiger;
     camera.layers = layers::World;
 }
 

@@ -121,6 +121,7 @@ PlayerTransformationAnimation AddTransformation(PlayerMode mode, Object& body, O
     auto& reveal = unfold.Self().Add<EnableModelAfterAnimation>();
     reveal.playerTransformationAnimation = unfold;
     reveal.ModelToEnableAfterAnimation = mesh;
+    unfold.Self().Add<EnableParticlesDuringTransformation>();
     Object& flash = AddOneOff(body, "Transformed", ShockRing(4, glow), kUp * .3f);
     return {mode, mesh, unfold, AddEffect(body, parts, false, glow), flash, sounds::Transform()};
 }

@@ -6,11 +6,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/lines.h"
 #include "player/camera/camera_helpers.h"
+#include "player/forms/form_helpers.h"
 #include "player/health.h"
 #include "player/robot/event_manager.h"
 #include "player/robot/movement.h"
 #include "player/robot/rope.h"
 #include "player/robot/rope_climbing.h"
+#include "player/robot/stamina.h"
 
 namespace content {
 
@@ -222,6 +224,8 @@ Robot BuildRobot(Object& world, Object& screens, const AddStates& addStates) {
     body.Add<CapsuleCollider>(.55f, 2.5f, Vec3(0, 1.25f, 0)).SetFriction(0);
     body.AddChild("Feet").SetLayer(layers::Sensor).Add<SphereCollider>(.4f).SetTrigger();
     body.Add<checkIsGrounded>();
+    body.Add<iamPlayer>().robot = true;
+    body.Add<RobotSprint>();
 
     auto& hub = body.Add<RobotController>();
     robot.hub = hub;

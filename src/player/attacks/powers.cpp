@@ -66,6 +66,7 @@ void TornadoAbility::Switch(bool on) {
 void TornadoUIUpdater::OnStart() {
     ability = Self().Get<TornadoAbility>();
     slider->maxValue = ability->torandoTimer;
+    slider->SetValue(ability->tornadoLocalTimer);
 }
 
 void TornadoUIUpdater::OnLateFrame() { slider->SetValue(ability->tornadoLocalTimer); }

@@ -38,10 +38,19 @@ struct InputModel {
     float MoveAmount() const { return std::min(std::abs(horizontal) + std::abs(vertical), 1.f); }
 };
 
+/// Which steps an ability wants. The hub calls every step whatever it says.
+struct AbilityHelper {
+    bool canBeCalledOnFixedUpdate = false, canBeCalledOnLateUpdte = false, canBeCalledOnUpdate = false,
+         canBeCalledOnAnimatorMove = false, canCalledOnAnimatorIK = false, canCalledOnCollisonEnter = false,
+         canCalledOnCollisonExit = false, canCalledOnCollisionStay = false, canCalledOnTriggerEnter = false,
+         canCalledOnTriggerExit = false, canCalledOnTriggerStay = false;
+};
+
 /// Something that the robot can do. The hub calls every step; each ability minds `isAbilityActive` itself.
 class CharacterAbility : public Component {
 public:
     bool isAbilityActive = true;
+    AbilityHelper abilityHelper;
     Ref<RobotController> playerController;
     /// The use allowance of a special attack.
     std::string AttackPrefsAttackCounter;

@@ -107,10 +107,11 @@ void RopeClimbingAbility::ClimbOverTop() {
 
 void RopeClimbingAbility::RopeButtonClick() {
     if (Hub().isDead) return;
-    shootDelay = 0;
     if (isClimbing) {
-        shootDelay = extraDelayForReshoot;
+        shootDelay += extraDelayForReshoot;
         LeaveWall(5 * ropeStartForce, true);
+    } else {
+        shootDelay = 0;
     }
     climbingDelay = 1;
     ropeIsActive = true;

@@ -66,10 +66,14 @@ void BulletProjectile::SetTargetPosition(Vec3 hitPoint) {
 
 void BulletProjectile::OnFrame() {
     constexpr float kSpeed = 200;
-    Vec3 before = Self().Position();
-    Vec3 after = before + Normalize(targetPosition - before) * kSpeed * timing::Delta();
-    Self().SetPosition(after);
-    if (Distance(before, targetPosition) >= Distance(after, targetPosition)) return;
+    const Vec3 before = Self().Position();
+    const float step = kSpeed * timing::Delta();
+    // Closer than a step it has arrived: a full step would overshoot, and the next would come back, for ever.
+    if (Distance(before, targetPosition) > step) {
+        Self().SetPosition(before + Normalize(targetPosition - before) * step);
+        return;
+    }
+    Self().SetPosition(targetPosition);
     if (Object* spent = trail.Get()) {
         spent->SetParent(nullptr);
         TweenDelay(*spent, 3, [spent] { spent->SetActive(false); });
