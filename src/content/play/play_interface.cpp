@@ -70,8 +70,10 @@ void BuildCoinBoxes(GameManager& game, Object& screen) {
     auto& offer = question.root.Add<EnableDisableGivenGameObjects>();
     Object& watch = Group(question.buttons, "Watch", Sized(360, 100));
     Action yes = ACTION(game, GameManager, YesToRewardedVideo);
-    offer.RewardedButtonForRobotSelection = TextButton(watch, "<icon=video> Watch", Fill(), yes, Tone::Good).Self();
-    offer.RewardedButtonForCharacterSelection = TextButton(watch, "<icon=video> Watch", Fill(), yes).Self();
+    offer.RewardedButtonForRobotSelection =
+        TextButton(watch, "<icon=video> Watch", Fill(), yes, Tone::Good, "Return").Self();
+    offer.RewardedButtonForCharacterSelection =
+        TextButton(watch, "<icon=video> Watch", Fill(), yes, Tone::Primary, "Return").Self();
     question.AddButton("No thanks", ACTION(game, GameManager, NoToRewardedVideo), Tone::Plain, "Escape");
     game.RewardedVideoQuestionWindow = question.Hidden();
 

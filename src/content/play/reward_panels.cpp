@@ -93,7 +93,7 @@ void BuildOffers(CustomeAdCaller& ads, Object& screen) {
         Dialog dialog(screen, title, {900, 600});
         Pulse(Icon(dialog.body, icon, Top(0, 10, 170, 170), colors::Coin));
         Label(dialog.body, text, BottomStrip(0, 120), 38);
-        watch = dialog.AddButton("<icon=video> Watch", Named(kind + "_WatchAd_btn"), Tone::Good);
+        watch = dialog.AddButton("<icon=video> Watch", Named(kind + "_WatchAd_btn"), Tone::Good, "Return");
         close = dialog.AddButton("No thanks", Named(kind + "_Close_btn"), Tone::Plain, "Escape");
         AddSound(dialog.root, sounds::Popup());
         return Ref(dialog.Hidden());
