@@ -50,8 +50,8 @@ void BuildHints(GameplayScene& scene, Object& hud) {
 
 void BuildEndScreens(GameManager& game, Object& screen) {
     auto withExits = [&](Dialog dialog) {
-        dialog.AddButton("<icon=replay> Restart", ACTION(game, GameManager, Restart), Tone::Plain);
-        dialog.AddButton("<icon=home> Home", ACTION(game, GameManager, Home), Tone::Plain);
+        dialog.AddButton("<icon=replay> Restart", ACTION(game, GameManager, Restart), Tone::Plain, "R");
+        dialog.AddButton("<icon=home> Home", ACTION(game, GameManager, Home), Tone::Plain, "H");
         return Ref(dialog.Hidden());
     };
     Dialog pause(screen, "Paused", {1040, 440});

@@ -33,10 +33,11 @@ void BuildCompletion(GameplayScene& scene, Object& screen) {
     ads.Reward = row("gift", "Reward", colors::Text);
     ads.Total = row("trophy", "Total", colors::Coin);
 
-    ads.HomeButton =
-        dialog.AddButton("<icon=home> Home", ACTION(scene.game, GameManager, QuestComplete_Btn_HomeClick), Tone::Plain)
-            .Self();
-    Object& twice = dialog.AddButton("", ACTION(ads, CustomeAdCaller, DoubleCoinsReward), Tone::Good).Self();
+    ads.HomeButton = dialog
+                         .AddButton("<icon=home> Home", ACTION(scene.game, GameManager, QuestComplete_Btn_HomeClick),
+                                    Tone::Plain, "H")
+                         .Self();
+    Object& twice = dialog.AddButton("", ACTION(ads, CustomeAdCaller, DoubleCoinsReward), Tone::Good, "X").Self();
     Heading(twice, "<icon=video> x2", Inset(24, 10, 180, 10), 40);
     ads.DoubleCoinsText = Heading(twice, "0", Right(24, 0, 150, 80), 40);
     ads.RewardedDubleConins = twice;
@@ -45,7 +46,7 @@ void BuildCompletion(GameplayScene& scene, Object& screen) {
                                     Tone::Primary, "Return")
                          .Self();
     TextButton(dialog.panel, "<icon=video> +200", TopRight(24, 14, 220, 96), ACTION(ads, CustomeAdCaller, AddCoins),
-               Tone::Plain);
+               Tone::Plain, "C");
     ads.WaitingForAdWindow = dialog.Hidden();
 
     Object& tap = Backdrop(screen, "TapToContinue", 0.45f).SetActive(false);
@@ -115,7 +116,7 @@ void BuildOffers(CustomeAdCaller& ads, Object& screen) {
 
     Dialog noAd(screen, "No Ad");
     noAd.AddText("There is no ad to show right now.");
-    noAd.AddButton("Back", ACTION(ads, CustomeAdCaller, NoAdsToDisplayBack));
+    noAd.AddButton("Back", ACTION(ads, CustomeAdCaller, NoAdsToDisplayBack), Tone::Primary, "Return");
     ads.NoAdToDisplayWindow = noAd.Hidden();
 }
 
