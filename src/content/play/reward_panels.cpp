@@ -68,7 +68,7 @@ void BuildRateUs(GameplayScene& scene, Object& screen) {
         Object& lit = PopIn(Icon(slot, "star", Fill(10), colors::Coin)).SetActive(false);
         AddSound(lit, sounds::Tick());
         ads.RateUsStars.push_back(lit);
-        MakeButton(slot, ACTION(ads, CustomeAdCaller, OpenGoogleRateUs, stars));
+        MakeButton(slot, ACTION(ads, CustomeAdCaller, OpenGoogleRateUs, stars), std::to_string(stars));
     }
     prompt.AddClose(ACTION(ads, CustomeAdCaller, OnCloseRateus))
         .Bind(ACTION(ads, CustomeAdCaller, SendEventOnRateUsClose));
