@@ -1,4 +1,5 @@
 #include "core/cross_scene.h"
+#include "engine/storage/prefs.h"
 #include "support/playthrough.h"
 
 using namespace game;
@@ -20,18 +21,21 @@ TEST_F(GamePlay, PlayMinutesAreCountedThroughAPause) {
     EXPECT_THAT(play.TakeEventNames(), Contains("PlayMins1"));
 }
 
-TEST_F(GamePlay, DecliningTheWaveModeCallKeepsTheCityPlayableAndItRingsAgain) {
+TEST_F(GamePlay, WaveModeCallRingsAgainWhenDeclinedUntilAWaveLevelIsWon) {
     PatchRemote(R"({"quest_Data": {"FirstCallTime": 20}, "secretMode_Data": {"SecretModeTimer": 10}})");
     Driver& play = StartInCity();
-    play.TapWhenUsable("GlobalTimer.DeclineSecretModeCall");
+    const std::string decline = "GlobalTimer.DeclineSecretModeCall";
+    play.TapWhenUsable(decline);
     play.Await(
         "the controls", [&] { return play.CanTap("Move") && play.CanTap("GameManager.Pause"); }, 5);
     play.TapWhenUsable("GameManager.ResumeCall", 1);
-    play.TapWhenUsable("GlobalTimer.DeclineSecretModeCall", 1);
-    EXPECT_FALSE(play.CanTap("GlobalTimer.LoadSecretMode"));
-    play.TapWhenUsable("GlobalTimer.LoadSecretMode", 62);
-    play.Await(
-        "the wave mode", [] { return CurrentSceneIndex() == ApplicationManager::SceretModeSceneIndex; }, 30);
+    play.TapWhenUsable(decline, 1);
+    EXPECT_FALSE(play.CanTap(decline));
+    play.TapWhenUsable(decline, 62);
+
+    prefs::SetInt("smc", 1);
+    play.TapWhenUsable("GameManager.ResumeCall", 1);
+    play.TapWhenUsable("GameManager.NextCallScreen", 1);
 }
 
 }  // namespace
