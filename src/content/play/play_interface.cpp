@@ -50,8 +50,8 @@ void BuildHints(GameplayScene& scene, Object& hud) {
 
 void BuildEndScreens(GameManager& game, Object& screen) {
     auto withExits = [&](Dialog dialog) {
-        dialog.AddButton("<icon=replay> Restart", ACTION(game, GameManager, Restart), Tone::Plain);
-        dialog.AddButton("<icon=home> Home", ACTION(game, GameManager, Home), Tone::Plain);
+        dialog.AddButton("<icon=replay> Restart", ACTION(game, GameManager, Restart), Tone::Plain, "R");
+        dialog.AddButton("<icon=home> Home", ACTION(game, GameManager, Home), Tone::Plain, "H");
         return Ref(dialog.Hidden());
     };
     Dialog pause(screen, "Paused", {1040, 440});
@@ -70,8 +70,10 @@ void BuildCoinBoxes(GameManager& game, Object& screen) {
     auto& offer = question.root.Add<EnableDisableGivenGameObjects>();
     Object& watch = Group(question.buttons, "Watch", Sized(360, 100));
     Action yes = ACTION(game, GameManager, YesToRewardedVideo);
-    offer.RewardedButtonForRobotSelection = TextButton(watch, "<icon=video> Watch", Fill(), yes, Tone::Good).Self();
-    offer.RewardedButtonForCharacterSelection = TextButton(watch, "<icon=video> Watch", Fill(), yes).Self();
+    offer.RewardedButtonForRobotSelection =
+        TextButton(watch, "<icon=video> Watch", Fill(), yes, Tone::Good, "Return").Self();
+    offer.RewardedButtonForCharacterSelection =
+        TextButton(watch, "<icon=video> Watch", Fill(), yes, Tone::Primary, "Return").Self();
     question.AddButton("No thanks", ACTION(game, GameManager, NoToRewardedVideo), Tone::Plain, "Escape");
     game.RewardedVideoQuestionWindow = question.Hidden();
 

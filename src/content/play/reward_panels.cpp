@@ -33,10 +33,11 @@ void BuildCompletion(GameplayScene& scene, Object& screen) {
     ads.Reward = row("gift", "Reward", colors::Text);
     ads.Total = row("trophy", "Total", colors::Coin);
 
-    ads.HomeButton =
-        dialog.AddButton("<icon=home> Home", ACTION(scene.game, GameManager, QuestComplete_Btn_HomeClick), Tone::Plain)
-            .Self();
-    Object& twice = dialog.AddButton("", ACTION(ads, CustomeAdCaller, DoubleCoinsReward), Tone::Good).Self();
+    ads.HomeButton = dialog
+                         .AddButton("<icon=home> Home", ACTION(scene.game, GameManager, QuestComplete_Btn_HomeClick),
+                                    Tone::Plain, "H")
+                         .Self();
+    Object& twice = dialog.AddButton("", ACTION(ads, CustomeAdCaller, DoubleCoinsReward), Tone::Good, "X").Self();
     Heading(twice, "<icon=video> x2", Inset(24, 10, 180, 10), 40);
     ads.DoubleCoinsText = Heading(twice, "0", Right(24, 0, 150, 80), 40);
     ads.RewardedDubleConins = twice;
@@ -45,7 +46,7 @@ void BuildCompletion(GameplayScene& scene, Object& screen) {
                                     Tone::Primary, "Return")
                          .Self();
     TextButton(dialog.panel, "<icon=video> +200", TopRight(24, 14, 220, 96), ACTION(ads, CustomeAdCaller, AddCoins),
-               Tone::Plain);
+               Tone::Plain, "C");
     ads.WaitingForAdWindow = dialog.Hidden();
 
     Object& tap = Backdrop(screen, "TapToContinue", 0.45f).SetActive(false);
@@ -67,7 +68,7 @@ void BuildRateUs(GameplayScene& scene, Object& screen) {
         Object& lit = PopIn(Icon(slot, "star", Fill(10), colors::Coin)).SetActive(false);
         AddSound(lit, sounds::Tick());
         ads.RateUsStars.push_back(lit);
-        MakeButton(slot, ACTION(ads, CustomeAdCaller, OpenGoogleRateUs, stars));
+        MakeButton(slot, ACTION(ads, CustomeAdCaller, OpenGoogleRateUs, stars), std::to_string(stars));
     }
     prompt.AddClose(ACTION(ads, CustomeAdCaller, OnCloseRateus))
         .Bind(ACTION(ads, CustomeAdCaller, SendEventOnRateUsClose));
@@ -93,7 +94,7 @@ void BuildOffers(CustomeAdCaller& ads, Object& screen) {
         Dialog dialog(screen, title, {900, 600});
         Pulse(Icon(dialog.body, icon, Top(0, 10, 170, 170), colors::Coin));
         Label(dialog.body, text, BottomStrip(0, 120), 38);
-        watch = dialog.AddButton("<icon=video> Watch", Named(kind + "_WatchAd_btn"), Tone::Good);
+        watch = dialog.AddButton("<icon=video> Watch", Named(kind + "_WatchAd_btn"), Tone::Good, "Return");
         close = dialog.AddButton("No thanks", Named(kind + "_Close_btn"), Tone::Plain, "Escape");
         AddSound(dialog.root, sounds::Popup());
         return Ref(dialog.Hidden());
@@ -115,7 +116,7 @@ void BuildOffers(CustomeAdCaller& ads, Object& screen) {
 
     Dialog noAd(screen, "No Ad");
     noAd.AddText("There is no ad to show right now.");
-    noAd.AddButton("Back", ACTION(ads, CustomeAdCaller, NoAdsToDisplayBack));
+    noAd.AddButton("Back", ACTION(ads, CustomeAdCaller, NoAdsToDisplayBack), Tone::Primary, "Return");
     ads.NoAdToDisplayWindow = noAd.Hidden();
 }
 

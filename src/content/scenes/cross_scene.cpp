@@ -104,25 +104,25 @@ void BuildSecretModePanels(GlobalTimer& timer) {
     timer.SecretModeCallPanal = call.Hidden();
 
     Dialog pause(screen, "Paused", {1100, 320});
-    pause.AddButton("<icon=home> Home", ACTION(timer, GlobalTimer, Home), Tone::Plain);
-    pause.AddButton("<icon=replay> Restart", ACTION(timer, GlobalTimer, RestartGame), Tone::Plain);
+    pause.AddButton("<icon=home> Home", ACTION(timer, GlobalTimer, Home), Tone::Plain, "H");
+    pause.AddButton("<icon=replay> Restart", ACTION(timer, GlobalTimer, RestartGame), Tone::Plain, "R");
     pause.AddButton("<icon=play> Resume", ACTION(timer, GlobalTimer, ResumeGame), Tone::Primary, "Escape");
     timer.pauseScreen = pause.Hidden();
 
     Dialog failed(screen, "Defeated", {900, 320});
-    failed.AddButton("<icon=home> Home", ACTION(timer, GlobalTimer, Home), Tone::Plain);
-    failed.AddButton("<icon=replay> Try Again", ACTION(timer, GlobalTimer, RestartGame));
+    failed.AddButton("<icon=home> Home", ACTION(timer, GlobalTimer, Home), Tone::Plain, "H");
+    failed.AddButton("<icon=replay> Try Again", ACTION(timer, GlobalTimer, RestartGame), Tone::Primary, "Return");
     timer.failedScreen = failed.Hidden();
 
     Dialog unlocked(screen, "Mode Unlocked");
     unlocked.AddText("<color=#C58BFF>Zozoz Ivarir</color> now waits for you among the modes of the main menu.");
-    unlocked.AddButton("OK", Close(unlocked.root));
+    unlocked.AddButton("OK", Close(unlocked.root), Tone::Primary, "Return");
     timer.modeUnlockedScreen = unlocked.Hidden();
 
     Dialog complete(screen, "Level Complete", {900, 560});
     Heading(complete.body, "<icon=star> <icon=star> <icon=star>", TopStrip(10, 160), 130, colors::Coin);
     timer.timeText = Label(complete.body, "", BottomStrip(20, 60), 36, colors::Muted);
-    complete.AddButton("Leave", ACTION(timer, GlobalTimer, LoadMainGamePlay), Tone::Plain);
+    complete.AddButton("Leave", ACTION(timer, GlobalTimer, LoadMainGamePlay), Tone::Plain, "Escape");
     complete.AddButton("Next", ACTION(timer, GlobalTimer, LoadGamePlayWithTime, 0), Tone::Primary, "Return");
     timer.completePopUp = complete.Hidden();
     timer.secretModeCompleteSound = timer.Self().AddChild("Fanfare").SetActive(false);
@@ -131,7 +131,7 @@ void BuildSecretModePanels(GlobalTimer& timer) {
 
     Dialog revive(screen, "Back on Your Feet?");
     revive.AddText("Watch a short video to fight on from here.");
-    revive.AddButton("Give Up", ACTION(timer, GlobalTimer, OnCancelRevivePanal), Tone::Plain);
+    revive.AddButton("Give Up", ACTION(timer, GlobalTimer, OnCancelRevivePanal), Tone::Plain, "Escape");
     revive.AddButton("<icon=movie> Revive", ACTION(timer, GlobalTimer, WatchADRevivePlayerSM), Tone::Good, "Return");
     timer.RevivePlayerPanal = revive.Hidden();
 

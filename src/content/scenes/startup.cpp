@@ -82,7 +82,8 @@ void BuildLoadingScene() {
     splash.fillBarCircle = Picture(foot, Ring(0.35f), BottomRight(30, 24, 46, 46), colors::Accent);
     splash.fillBarCircle->fill = ui::Image::Fill::Clockwise;
     Heading(splash.allPanels, "Hold F to hurry", TopRight(40, 40, 400, 40), 28, colors::Muted, kAlignRight);
-    splash.NotificationBarText = Notice(screen, "", Top(0, 220, 900, 100), 4);
+    // Between the logo and the hint, clear of the robot's head.
+    splash.NotificationBarText = Notice(screen, "", Top(0, 50, 720, 90), 4);
     splash.NotificationBar = splash.NotificationBarText->Self().Parent();
 }
 

@@ -94,8 +94,9 @@ void CustomeAdCaller::CompletePanelNext() {
 }
 
 bool CustomeAdCaller::GetRateUsShowOnEvenOdd() const {
-    // In a career it goes by the level to come.
-    bool even = (currentQuestCompleted + (InCareerMode() ? 1 : 0)) % 2 == 0;
+    // In a career it goes by the level that the driver holds now.
+    int number = InCareerMode() && ModeManager::Instance ? ModeManager::Instance->CurrentLevel : currentQuestCompleted;
+    bool even = number % 2 == 0;
     if (RateUs().showRateUsOnEven == 1) return even;
     return RateUs().showRateUsOnOdd == 1 && !even;
 }
