@@ -33,7 +33,8 @@ void BuildWeaponShop(GameplayScene& scene) {
         AddShop(*game.InventoryShop, "Weapon Shop", gear, ACTION(game, GameManager, EnableInventoryShop, false))
             .Self()
             .SetActive(false);
-    enabler.TutorialInventoryCharacters = AddTurntable(*game.InventoryShop).SetActive(false);
+    // It stands still and faces the player through the lesson, which keeps them reading, not turning it.
+    enabler.TutorialInventoryCharacters = AddTurntable(*game.InventoryShop, false).SetActive(false);
     enabler.TutorialInventory = BuildShopWalkthrough(game, *game.InventoryShop, *enabler.TutorialInventoryCharacters);
 }
 

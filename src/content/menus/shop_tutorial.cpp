@@ -139,7 +139,8 @@ Object& BuildShopWalkthrough(GameManager& game, Object& parent, Object& models) 
 
     Object& hero = AddStageHero(models);
     guide.Robot = hero.Get<Animator>();
-    guide.Sword = AddHeldItem(hero, Category::Melee, 0);
+    // The robot shows the pistol that it has, and the tutorial's one takes its place.
+    guide.Sword = AddHeldItem(hero, Category::Pistol, 0);
     guide.ItemObject = AddHeldItem(hero, Category::Pistol, kSkin).SetActive(false);
     guide.SuccessParticle =
         effects::AddOneOff(models, "Success", effects::Confetti(), {0, 1.5f, 0}).SetLayerDeep(layers::Preview);
