@@ -136,9 +136,10 @@ private:
         float gain = voice.volume * (source && source->ignoreListenerVolume ? 1 : listenerVolume);
         if (source) gain *= source->mute ? 0 : Clamp01(source->volume);
         Vec3 direction;
-        if (source ? source->spatial : voice.spatial) {
-            Vec3 offset =
-                Inverse(ear.rotation) * ((source ? source->Self().Position() : voice.position) - ear.position);
+        if (voice.spatial || (source && source->spatial)) {
+            // A placed one-shot stays where it was made, though its source may lie elsewhere.
+            Vec3 from = voice.spatial ? voice.position : source->Self().Position();
+            Vec3 offset = Inverse(ear.rotation) * (from - ear.position);
             float near = source ? source->minDistance : 10, far = source ? source->maxDistance : 110;
             float closeness = 1 - InverseLerp(near, far, Length(offset));
             gain *= closeness * closeness;
@@ -215,6 +216,17 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const AudioClipPtr& shot, float volumeScale) {
     if (!IsActiveAndEnabled()) return;
     TheMixer().Start({.clip = shot, .source = this, .hasSource = true, .volume = volumeScale, .pitch = pitch});
+}
+
+void AudioSource::PlayOneShotAt(const AudioClipPtr& shot, Vec3 position, float volumeScale) {
+    if (!IsActiveAndEnabled()) return;
+    TheMixer().Start({.clip = shot,
+                      .source = this,
+                      .hasSource = true,
+                      .spatial = true,
+                      .volume = volumeScale,
+                      .pitch = pitch,
+                      .position = position});
 }
 
 void AudioSource::Stop() {
