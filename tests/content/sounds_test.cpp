@@ -69,4 +69,15 @@ TEST_F(Sound, SharedSourceHeardFromTheWorldPlaceItIsGivenAtItsOwnVolume) {
     }
 }
 
+TEST_F(Sound, CopiesOfAClipStartedTogetherSwellWithoutStackingUp) {
+    ASSERT_TRUE(audio::StartRecording());
+    std::vector<float> peaks;
+    for (int copies : {1, 4}) {
+        for (int i = 0; i < copies; ++i) audio::Play(sounds::Punch(), 0.25f);
+        RunFor(0.5f);
+        peaks.push_back(Peak(audio::TakeRecording()));
+    }
+    EXPECT_NEAR(peaks[1], 2 * peaks[0], 0.2f * peaks[0]);
+}
+
 }  // namespace

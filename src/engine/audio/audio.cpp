@@ -66,6 +66,13 @@ public:
         if (!voice.clip) return;
         if (started.size() >= 4096) started.pop_front();
         started.push_back(voice.clip->name);
+        if (!Loops(voice)) {
+            // Copies of one clip started together add up in phase: a blast that fells three cars would clip. So the
+            // n-th copy of a frame adds only as much as keeps the sum at the root of n.
+            if (timing::Frame() != startsFrame) startsFrame = timing::Frame(), startsThisFrame.clear();
+            auto copies = static_cast<float>(++startsThisFrame[voice.clip.get()]);
+            voice.volume *= std::sqrt(copies) - std::sqrt(copies - 1);
+        }
         voices.push_back(std::move(voice));
     }
 
@@ -180,6 +187,8 @@ private:
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::map<AudioClipPtr, ALuint> buffers;
+    std::map<const AudioClip*, int> startsThisFrame;
+    int startsFrame = -1;
     struct {
         Vec3 position;
         Quat rotation;
