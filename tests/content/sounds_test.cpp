@@ -53,4 +53,31 @@ TEST_F(Sound, MixPlacesSoundsAndHonoursTheListener) {
     }
 }
 
+TEST_F(Sound, SharedSourceHeardFromTheWorldPlaceItIsGivenAtItsOwnVolume) {
+    ASSERT_TRUE(audio::StartRecording());
+    auto& shared = NewObject("shared", {20, 0, 0}).Add<AudioSource>();
+    for (float volume : {0.f, 1.f}) {
+        shared.volume = volume;
+        shared.PlayOneShotAt(sounds::Explosion(), {-8, 0, 2});
+        RunFor(0.5f);
+        auto mix = audio::TakeRecording();
+        if (volume > 0) {
+            EXPECT_GT(Peak(mix, 0, 2), 1.5f * Peak(mix, 1, 2));
+        } else {
+            EXPECT_LT(Peak(mix), 0.001f);
+        }
+    }
+}
+
+TEST_F(Sound, CopiesOfAClipStartedTogetherSwellWithoutStackingUp) {
+    ASSERT_TRUE(audio::StartRecording());
+    std::vector<float> peaks;
+    for (int copies : {1, 4}) {
+        for (int i = 0; i < copies; ++i) audio::Play(sounds::Punch(), 0.25f);
+        RunFor(0.5f);
+        peaks.push_back(Peak(audio::TakeRecording()));
+    }
+    EXPECT_NEAR(peaks[1], 2 * peaks[0], 0.2f * peaks[0]);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/city/life.h"
 #include "core/config/byte_brew_config.h"
 #include "core/cross_scene.h"
+#include "core/sound/sound_manager.h"
+#include "engine/audio/output.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -131,6 +133,27 @@ TEST_F(CityLife, BumpedCiviliansFallOrGiveChaseAndACarBecomesARobot) {
     game.Wait(1.2f);
     EXPECT_FALSE(car->Self().IsOn());
     EXPECT_TRUE(GameManager::Instance->TrafficRobot->Get<NavAgent>()->IsOnMesh());
+}
+
+TEST_F(CityLife, AFallingCiviliansCryIsHeardFromTheSideItFallsOn) {
+    auto& game = Enter();
+    SoundManager::Instance->SetMusicVolume(0);
+    auto people = PlazaSpawner(GameManager::Instance->NpcContainer).SpawnerObject->GetAllInChildren<CivilianHealth>();
+    ASSERT_GE(people.size(), 2u);
+    ASSERT_TRUE(audio::StartRecording());
+    for (int side : {-1, 1}) {
+        CivilianHealth& person = *people[side < 0 ? 0 : 1];
+        game.Place(person.Self().Position() - kRight * (8.f * static_cast<float>(side)), 0);
+        GameManager::Instance->ResetCamera();
+        game.Wait(0.3f);
+        audio::TakeRecording();
+        person.DealDamage(1000);
+        game.Wait(0.6f);
+        const std::vector<float> mix = audio::TakeRecording();
+        double ears[2] = {};
+        for (size_t i = 0; i < mix.size(); ++i) ears[i % 2] += mix[i] * mix[i];
+        EXPECT_GT(ears[side < 0 ? 0 : 1], 3 * ears[side < 0 ? 1 : 0]) << side;
+    }
 }
 
 TEST_F(CityLife, StationsAndBoxesPayOnceByTouch) {

@@ -246,7 +246,7 @@ void AddGangOf(LifeSpawner& spawner, Object& parent, Vec3 position) {
 void BuildTrafficRobot(GameManager& game) {
     Object& robot = AddTrafficRobot(game, *game.TrafficContainer);
     robot.Add<TrafficRobot>().EnemyRange = robot.Find("Range");
-    AddSound(effects::Add(robot, "Unfolding", effects::Aura(Rgb(Orange), 2)), sounds::Transform());
+    AddSound(effects::Add(robot, "Unfolding", effects::Aura(Rgb(Orange), 2)), sounds::Transform(), 1, true);
     robot.Add<OnEnableDisableGameObject>().onEnableGameObject.Subscribe(robot, [model = game.TrafficRobotMesh] {
         model->SetLocalScale(Vec3(0.01f));
         TweenValue(*model, 0.01f, 1, 0.5f, [model](float size) { model->SetLocalScale(Vec3(size)); },

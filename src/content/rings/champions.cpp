@@ -194,7 +194,8 @@ void MakeOpponent(Object& object, const Champion& champion, Object& player) {
         const Champion::Blow& blow = champion.blows[i];
         enemy.Attacks.push_back(AttackName(i));
         enemy.AttackParticles.emplace_back(AddOneOff(object, "Blow", blow.effect, blow.at));
-        AddSound(*enemy.AttackParticles.back(), blow.clip.Seconds() >= 1 ? sounds::Thud() : sounds::Punch(), 0.8f);
+        AddSound(*enemy.AttackParticles.back(), blow.clip.Seconds() >= 1 ? sounds::Thud() : sounds::Punch(), 0.8f,
+                 true);
     }
     enemy.Hits = {"HitRight", "HitLeft"};
     for (const Template& effect : {Sparks(), HitBurst(champion.Colour())})

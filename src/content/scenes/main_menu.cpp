@@ -235,7 +235,7 @@ void BuildMainMenuScene() {
     menu.SoundPlayer = menu.Self().Add<AudioSource>();
     menu.ClickSound = sounds::Click();
     menu.MainMenuMusic = NewObject("Music");
-    AddLoop(*menu.MainMenuMusic, music::Menu(), 0.35f);
+    AddLoop(*menu.MainMenuMusic, music::Menu(), 0.5f);
     menu.MainMenuMusic->Add<BGMPlayer>();
 
     Object& set = NewObject("Set");

@@ -62,7 +62,7 @@ void BuildConsentScene() {
 void BuildLoadingScene() {
     auto& splash = NewObject("Loading").Add<SplashScript>();
     splash.Self().Add<SpeedUpTime>();
-    AddLoop(splash.Self(), music::Menu(), 0.2f);
+    AddLoop(splash.Self(), music::Menu(), 0.35f);
     static_cast<FourSkins&>(splash) = SkinsFor(0, 0, 0, 0);
     for (int i = 0; i < kShopCategories; ++i) {
         auto category = static_cast<InventoryCategory>(i);

@@ -11,6 +11,8 @@ SoundManager& BuildSoundManager(AudioClipPtr score) {
     auto source = [&](const char* name, float volume) {
         auto& added = root.AddChild(name).Add<AudioSource>();
         added.volume = volume;
+        // The sounds of the world that it plays fade out as far off as a one-shot at a place does.
+        added.minDistance = 10, added.maxDistance = 110;
         return Ref(added);
     };
     sound.AudioPlayer = source("Effects", 0.4f);

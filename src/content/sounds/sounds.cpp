@@ -351,20 +351,25 @@ AudioClipPtr Line(const std::string& text, Voice voice) {
     return Cached(key, [&] { return std::make_shared<AudioClip>(text, [=] { return Speak(text, voice); }); });
 }
 
-AudioSource& AddSound(Object& object, AudioClipPtr clip, float volume, bool spatial) {
+namespace {
+AudioSource& AddPlaying(Object& object, AudioClipPtr clip, float volume, bool spatial, bool loop) {
     auto& source = object.Add<AudioSource>(std::move(clip));
     source.volume = volume;
     source.spatial = spatial;
+    source.loop = loop;
     source.playOnSwitchOn = true;
     // On a live object the switch-on has passed already.
     source.Play();
     return source;
 }
+}  // namespace
+
+AudioSource& AddSound(Object& object, AudioClipPtr clip, float volume, bool spatial) {
+    return AddPlaying(object, std::move(clip), volume, spatial, false);
+}
 
 AudioSource& AddLoop(Object& object, AudioClipPtr clip, float volume, bool spatial) {
-    auto& source = AddSound(object, std::move(clip), volume, spatial);
-    source.loop = true;
-    return source;
+    return AddPlaying(object, std::move(clip), volume, spatial, true);
 }
 
 }  // namespace content

@@ -59,6 +59,9 @@ ControllerPtr FighterController(float legLength) {
 Fighter& AddFighter(Object& object, Color hurtColor) {
     auto& fighter = object.Add<Fighter>();
     auto& voice = object.Add<AudioSource>();
+    // Placed across the street, and as loud as the camera's distance allows.
+    voice.spatial = true;
+    voice.minDistance = 14;
     auto& burst = effects::AddOnCall(object, "Hurt", effects::HitBurst(hurtColor, 1.2f));
     auto& dust = effects::AddOnCall(object, "Dust", effects::Dust(1.4f));
     auto shake = [](float metres) {
@@ -132,7 +135,8 @@ void MakeEnemy(Object& object, const RobotDesign& design, bool boss, int level) 
     brain.attacks = boss ? kBossBlows : kEnemyBlows;
     brain.rest = (boss ? 2.2f : 2.6f) - 0.1f * static_cast<float>(level);
     AddSound(effects::AddOneOff(object, "Arrival", effects::Aura(Rgb(palette::Magenta))).SetActive(true),
-             sounds::Charge(), 0.25f);
+             sounds::Charge(), 0.25f, true)
+        .minDistance = 14;
 
     Object& wreckage = AddWreckage(object, *object.Find("Rig"), 0.6f, boss ? 3 : 1.4f);
     fighter.onDeath.Subscribe(object, [&object, &wreckage] {

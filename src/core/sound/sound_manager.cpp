@@ -5,15 +5,19 @@ namespace {
 
 bool IsUsable(const Ref<AudioSource>& source) { return source && source->IsActiveAndEnabled(); }
 
-void SayOneOf(const std::vector<AudioClipPtr>& lines, const Ref<AudioSource>& source) {
-    if (!lines.empty() && IsUsable(source) && !source->IsPlaying()) PlayOnce(source, Random().Pick(lines));
+void SayOneOf(const std::vector<AudioClipPtr>& lines, const Ref<AudioSource>& source, std::optional<Vec3> from) {
+    if (!lines.empty() && IsUsable(source) && !source->IsPlaying()) PlayOnce(source, Random().Pick(lines), from);
 }
 
 }  // namespace
 
-bool PlayOnce(const Ref<AudioSource>& source, const AudioClipPtr& clip) {
+bool PlayOnce(const Ref<AudioSource>& source, const AudioClipPtr& clip, std::optional<Vec3> from) {
     if (!clip || !IsUsable(source)) return false;
-    source->PlayOneShot(clip);
+    if (from) {
+        source->PlayOneShotAt(clip, *from);
+    } else {
+        source->PlayOneShot(clip);
+    }
     return true;
 }
 
@@ -22,8 +26,8 @@ void SoundManager::OnCreate() {
     Instance = this;
 }
 
-void SoundManager::PlayMaleDialog() { SayOneOf(MaleDialogs, CiviliansSound); }
-void SoundManager::PlayFemaleDialog() { SayOneOf(FemaleDialogs, AudioPlayer); }
+void SoundManager::PlayMaleDialog(std::optional<Vec3> from) { SayOneOf(MaleDialogs, CiviliansSound, from); }
+void SoundManager::PlayFemaleDialog(std::optional<Vec3> from) { SayOneOf(FemaleDialogs, AudioPlayer, from); }
 
 void SoundManager::SetMusicVolume(float volume) {
     if (auto music = Music()) music->volume = volume;

@@ -6,7 +6,8 @@
 namespace game {
 
 /// Plays the clip once when it is set and the source exists, is enabled and is active; says whether it did.
-bool PlayOnce(const Ref<AudioSource>& source, const AudioClipPtr& clip);
+/// A sound of the world passes its place, so that it is heard from there.
+bool PlayOnce(const Ref<AudioSource>& source, const AudioClipPtr& clip, std::optional<Vec3> from = {});
 
 /// A scene's shared effects, voice lines and music. Whatever is missing stays silent.
 class SoundManager : public Component {
@@ -24,14 +25,14 @@ public:
     AudioClipPtr TigerDeathSound, LionDeathSound, HippoDeathSound, GorillaDeathSound;
     Ref<Object> BGM, SadBGM;
 
-    void PlayDieSound() { PlayOnce(AudioPlayer, DieSound); }
-    void PlayFemaleDieSound() { PlayOnce(AudioPlayer, FemaleDieSound); }
+    void PlayDieSound(std::optional<Vec3> from = {}) { PlayOnce(AudioPlayer, DieSound, from); }
+    void PlayFemaleDieSound(std::optional<Vec3> from = {}) { PlayOnce(AudioPlayer, FemaleDieSound, from); }
     void PlayShootSound() { PlayOnce(AudioPlayer, ShootSound); }
-    void PlayEnemyShootSound() { PlayOnce(AudioPlayer, EnemyShootSound); }
-    void PlayMetalHitSound() { PlayOnce(AudioPlayer, MetalHitSound); }
+    void PlayEnemyShootSound(std::optional<Vec3> from = {}) { PlayOnce(AudioPlayer, EnemyShootSound, from); }
+    void PlayMetalHitSound(std::optional<Vec3> from = {}) { PlayOnce(AudioPlayer, MetalHitSound, from); }
     void PlayCarHornSound() { PlayOnce(AudioPlayer, CarHorn); }
     void PlayPoliceRadioChatter() { PlayOnce(AudioPlayer, PoliceRadioChatter); }
-    void PlayEnemyLaserShootSound() { PlayOnce(AudioPlayer, EnemyLaserShootSound); }
+    void PlayEnemyLaserShootSound(std::optional<Vec3> from = {}) { PlayOnce(AudioPlayer, EnemyLaserShootSound, from); }
     void PlayPickupSound() { PlayOnce(AudioPlayer, PickupSound); }
     void PlayHealthPickUpSound() { PlayOnce(AudioPlayer, HealthPickUpSound); }
     void PlayMetalClankSound() { PlayOnce(AudioPlayer, MetalClankSound); }
@@ -39,8 +40,8 @@ public:
     void PlayEnergyChargerSound() { PlayOnce(AudioPlayer, EnergyChargerSound); }
     void PlayAmmoReloadSound() { PlayOnce(AudioPlayer, AmmoReloadSound); }
     void PlayQuestCompleteSound() { PlayOnce(AudioPlayer, QuestCompleteSound); }
-    void PlayMaleDialog();
-    void PlayFemaleDialog();
+    void PlayMaleDialog(std::optional<Vec3> from = {});
+    void PlayFemaleDialog(std::optional<Vec3> from = {});
 
     /// Silences music and effects until UpBGVolume.
     void SlowDownBGVolume();

@@ -66,6 +66,13 @@ public:
         if (!voice.clip) return;
         if (started.size() >= 4096) started.pop_front();
         started.push_back(voice.clip->name);
+        if (!Loops(voice)) {
+            // Copies of one clip started together add up in phase: a blast that fells three cars would clip. So the
+            // n-th copy of a frame adds only as much as keeps the sum at the root of n.
+            if (timing::Frame() != startsFrame) startsFrame = timing::Frame(), startsThisFrame.clear();
+            auto copies = static_cast<float>(++startsThisFrame[voice.clip.get()]);
+            voice.volume *= std::sqrt(copies) - std::sqrt(copies - 1);
+        }
         voices.push_back(std::move(voice));
     }
 
@@ -136,9 +143,10 @@ private:
         float gain = voice.volume * (source && source->ignoreListenerVolume ? 1 : listenerVolume);
         if (source) gain *= source->mute ? 0 : Clamp01(source->volume);
         Vec3 direction;
-        if (source ? source->spatial : voice.spatial) {
-            Vec3 offset =
-                Inverse(ear.rotation) * ((source ? source->Self().Position() : voice.position) - ear.position);
+        if (voice.spatial || (source && source->spatial)) {
+            // A placed one-shot stays where it was made, though its source may lie elsewhere.
+            Vec3 from = voice.spatial ? voice.position : source->Self().Position();
+            Vec3 offset = Inverse(ear.rotation) * (from - ear.position);
             float near = source ? source->minDistance : 10, far = source ? source->maxDistance : 110;
             float closeness = 1 - InverseLerp(near, far, Length(offset));
             gain *= closeness * closeness;
@@ -179,6 +187,8 @@ private:
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::map<AudioClipPtr, ALuint> buffers;
+    std::map<const AudioClip*, int> startsThisFrame;
+    int startsFrame = -1;
     struct {
         Vec3 position;
         Quat rotation;
@@ -215,6 +225,17 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const AudioClipPtr& shot, float volumeScale) {
     if (!IsActiveAndEnabled()) return;
     TheMixer().Start({.clip = shot, .source = this, .hasSource = true, .volume = volumeScale, .pitch = pitch});
+}
+
+void AudioSource::PlayOneShotAt(const AudioClipPtr& shot, Vec3 position, float volumeScale) {
+    if (!IsActiveAndEnabled()) return;
+    TheMixer().Start({.clip = shot,
+                      .source = this,
+                      .hasSource = true,
+                      .spatial = true,
+                      .volume = volumeScale,
+                      .pitch = pitch,
+                      .position = position});
 }
 
 void AudioSource::Stop() {

@@ -44,6 +44,8 @@ public:
     /// Nothing plays on a source that is off or disabled, or without a clip.
     void Play();
     void PlayOneShot(const AudioClipPtr& shot, float volumeScale = 1);
+    /// The same, heard from that place with this source's distances, as a shared source plays a sound of the world.
+    void PlayOneShotAt(const AudioClipPtr& shot, Vec3 position, float volumeScale = 1);
     void Stop();
     void Pause();
     void Resume();

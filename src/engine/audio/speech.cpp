@@ -33,7 +33,8 @@ AudioClip::Samples Speak(const std::string& text, Voice voice) {
         if (i >= echo) spoken.values[i] += 0.6f * voice.metallic * spoken.values[i - echo];
         peak = std::max(peak, std::abs(spoken.values[i]));
     }
-    for (float& value : spoken.values) value *= 0.85f / peak;
+    // Speech packs more power under its peak than the game's other sounds; this keeps a line as loud as they are.
+    for (float& value : spoken.values) value *= 0.55f / peak;
     return spoken;
 }
 

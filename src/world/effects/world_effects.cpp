@@ -38,7 +38,7 @@ void TreePhysics::OnStart() {
 void TreePhysics::OnCollisionEnter(const Collision& collision) {
     if (Once || !collision.Other().HasTag(tags::Player)) return;
     Once = true;
-    if (SoundManager::Instance) SoundManager::Instance->PlayMetalHitSound();
+    if (SoundManager::Instance) SoundManager::Instance->PlayMetalHitSound(Self().Position());
     CallAfter(3, &TreePhysics::InactiveTree);
 }
 

@@ -77,7 +77,8 @@ void EnemyAI::OnTriggerStay(Collider& other) {
         ShowTracer(hit->point);
         GameManager::Instance->PlayerDamage(ShootDamage);
         if (const auto& sound = SoundManager::Instance)
-            PoliceEnemy ? sound->PlayEnemyLaserShootSound() : sound->PlayEnemyShootSound();
+            PoliceEnemy ? sound->PlayEnemyLaserShootSound(Self().Position())
+                        : sound->PlayEnemyShootSound(Self().Position());
     }
     if (!std::exchange(OnceStayCalled, true)) SetShooting(true);
 }

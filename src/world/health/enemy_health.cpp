@@ -37,7 +37,7 @@ void EnemyHealth::SetAlive(bool alive) {
 
 void EnemyHealth::Die() {
     SetAlive(false);
-    if (SoundManager::Instance) SoundManager::Instance->PlayDieSound();
+    if (SoundManager::Instance) SoundManager::Instance->PlayDieSound(Self().Position());
     GameManager::Instance->RegisterEnemyKill(DeathPoints);
     if (BadRobot && EnemiesSpawnScript::Instance) EnemiesSpawnScript::Instance->ReduceSpawnAICount();
     if (MobsterEnemy) Switch(healthCanvas, false);

@@ -47,7 +47,8 @@ void HumanAI::MeetPlayer() {
         AnimationController->SetTrigger("Idle");
         AnimationController->ResetTrigger("Walk");
         ResetChangeDirectionWait(true);
-        if (auto sounds = SoundManager::Instance) Male ? sounds->PlayMaleDialog() : sounds->PlayFemaleDialog();
+        if (auto sounds = SoundManager::Instance)
+            Male ? sounds->PlayMaleDialog(Self().Position()) : sounds->PlayFemaleDialog(Self().Position());
     }
     if (++FrameTimeToChangeDirection < turnWait) return;
     Navigator->TurnRound();

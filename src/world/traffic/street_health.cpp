@@ -15,8 +15,8 @@ void ShowAt(const Ref<Object>& effect, const Object& place) {
     if (effect) effect->SetActive(false).SetPosition(place.Position()).SetActive(true);
 }
 
-void Cry(bool female) {
-    if (auto sounds = SoundManager::Instance) female ? sounds->PlayFemaleDieSound() : sounds->PlayDieSound();
+void Cry(bool female, Vec3 from) {
+    if (auto sounds = SoundManager::Instance) female ? sounds->PlayFemaleDieSound(from) : sounds->PlayDieSound(from);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void StreetHealth::SetMoving(bool moving) {
 
 void CivilianHealth::Fall() {
     IsDead = true;
-    Cry(IsFemale);
+    Cry(IsFemale, Self().Position());
     if (Intelligence && Intelligence->OnVengence) Intelligence->DeactivateAI();
     if (!isDummy) ReportLoss();
     Self().Get<Body>()->SetKinematic();
@@ -150,7 +150,7 @@ void NPCHealth::SetAlive(bool alive) {
 void NPCHealth::ApplyDamage(float, bool) {
     SetAlive(false);
     SetAllActive({DeathDoll, Explosion}, true);
-    Cry(!isMale);
+    Cry(!isMale, Self().Position());
     CallAfter(ActivateTime, &NPCHealth::ActivateNPC);
 }
 
