@@ -76,6 +76,7 @@ void Game::RunFrame(float seconds, const std::function<void()>& draw) {
     Animator::RunAll();
 
     world.RunLateSteps();
+    stages::ShowKeyCaps();
 
     stages::MixSound();
     if (draw) draw();

@@ -11,6 +11,8 @@ void RunInput();
 void ShareOutSwipes();
 void RunTweens();
 void RunNavigation();
+/// After the late steps, so that what opened in this frame already covers what it hides.
+void ShowKeyCaps();
 /// When the scene changes, before the new one is built.
 void ResetLighting();
 void MixSound();

@@ -22,5 +22,7 @@ inline constexpr const char *kCarIcon = "car", *kBikeIcon = "motorbike", *kHelic
 
 /// A child that marks the object on both maps while it is on. A pinned icon is larger, and waits at the minimap's rim.
 engine::Object& AddMapIcon(engine::Object& object, std::string icon, engine::Color color, bool pinned = false);
+/// Marks where the stations are, without them: for a scene that has the city but not its life.
+void AddStationIcons(engine::Object& parent);
 
 }  // namespace content::city

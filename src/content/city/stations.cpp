@@ -172,4 +172,18 @@ void BuildStations(GameplayScene& scene) {
     game.HealthReviveParticles = effects::AddOneOff(group, "Revive", effects::Aura(Rgb(Lime)));
 }
 
+void AddStationIcons(Object& parent) {
+    const Plan& plan = CityPlan();
+    Object& group = parent.AddChild("Station icons");
+    const std::pair<const std::vector<Spot>&, const MapSymbol&> kinds[] = {{plan.foodStalls, kFoodSymbol},
+                                                                           {plan.chargers, kChargerSymbol},
+                                                                           {plan.atms, kAtmSymbol},
+                                                                           {plan.giftBoxes, kGiftSymbol},
+                                                                           {plan.healthPickups, kHealthSymbol}};
+    for (const auto& [spots, symbol] : kinds) {
+        for (const Spot& spot : spots)
+            AddMapIcon(group.AddChild(symbol.label, spot.position), symbol.icon, Rgb(symbol.color));
+    }
+}
+
 }  // namespace content::city

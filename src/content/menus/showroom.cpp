@@ -74,8 +74,9 @@ Object& BuildShowroom(Object& parent, const ShowroomWiring& wiring, const std::s
                {className + ".PreviousItem", [&carousel] { carousel.PreviousItem(); }}, "Left");
     IconButton(screen, "chevron-right", Bottom(330, 50, 130, 110),
                {className + ".NextItem", [&carousel] { carousel.NextItem(); }}, "Right");
-    Label(Panel(screen, "Owned", Bottom(0, 50, 460, 110)), "<icon=check-circle> IN YOUR COLLECTION", Fill(20), 32,
-          colors::Good)
+    // Opaque, for the stage's lamp behind it would show through as a dark box.
+    Label(Panel(screen, "Owned", Bottom(0, 50, 460, 110), WithAlpha(colors::Panel, 1)),
+          "<icon=check-circle> IN YOUR COLLECTION", Fill(20), 32, colors::Good)
         .bold = true;
     carousel.Locked = Group(screen, "Locked");
     Heading(carousel.Locked, "<icon=lock>", Center(0, 0, 200, 200), 150, colors::Accent);

@@ -161,7 +161,10 @@ ui::Text& AddTopBar(theme::Node parent, std::string caption) {
     using namespace theme;
     ui::Image& strip = Picture(parent, {}, TopStrip(0, 120), WithAlpha(colors::Ink, 0.82f));
     Picture(strip, {}, BottomStrip(0, 3), colors::Edge);
-    return Heading(strip, std::move(caption), Left(140, 0, 450, 100), 46, colors::Text, kAlignLeft);
+    // The tabs in the middle leave no room for a second line; a long title shrinks instead.
+    ui::Text& title = Heading(strip, std::move(caption), Left(140, 0, 450, 100), 46, colors::Text, kAlignLeft);
+    title.wrap = false;
+    return title;
 }
 
 ui::Button& AddBackButton(theme::Node parent, Action action) {

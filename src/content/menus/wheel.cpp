@@ -60,6 +60,23 @@ ui::Image& PrizePicture(Node parent, const Prize& prize, Place place) {
     return Icon(Group(parent, "Coins", place), "coin", Fill(place.size.y * 0.1f), colors::Coin);
 }
 
+/// Names the prize in the frame while the wheel's own label there is blank, as it is once a prize is paid.
+class PrizeCaption : public Component {
+public:
+    explicit PrizeCaption(const FortuneWheel& wheel) : wheel(wheel) {}
+
+private:
+    void OnLateFrame() override {
+        std::string name;
+        for (int i = 0; i < kSectors && wheel.selectedText->text.empty(); ++i) {
+            if (wheel.AllRewardImages.at(i)->IsOn())
+                name = wheel.wheelPartsParent->Child(i).Get<WheelPart>()->CurrentReward;
+        }
+        Self().Get<ui::Text>()->text = name;
+    }
+    const FortuneWheel& wheel;
+};
+
 void BuildDisc(FortuneWheel& wheel, Object& stage, Object& prizeFrame) {
     Picture(stage, Disc(), Fill(-48), Rgb(0xE2A52E)).bottomShade = {0.7f, 0.55f, 0.4f, 1};
     wheel.lightsParent = Group(stage, "Lights");
@@ -69,7 +86,7 @@ void BuildDisc(FortuneWheel& wheel, Object& stage, Object& prizeFrame) {
         bulb.Self().Add<DotLight>().spRend = bulb;
     }
     wheel.wheelToRotate = Picture(stage, WheelFace(), Fill()).Self();
-    wheel.wheelToRotate->Add<WheelIdleRotation>();
+    wheel.wheelToRotate->Add<WheelIdleRotation>().sectorDegrees = kSectorAngle;
     wheel.wheelPartsParent = Group(wheel.wheelToRotate, "Sectors");
     for (int i = 0; i < kSectors; ++i) {
         const Prize& prize = kPrizes[i];
@@ -139,6 +156,7 @@ Object& BuildFortuneWheel(Object& parent, Action back, Action next) {
     Object& frame = Panel(side, "Prize", Top(0, 10, 420, 340));
     wheel.ShowImage = Picture(frame, theme::Glow(), Top(0, 0, 280, 260), WithAlpha(colors::Energy, 0.45f));
     wheel.selectedText = Heading(frame, "", BottomStrip(20, 60, 20), 46, colors::Accent);
+    Heading(frame, "", BottomStrip(20, 60, 20), 46, colors::Accent).Self().Add<PrizeCaption>(wheel);
     BuildDisc(wheel, Group(wheel.Stage, "Wheel", Center(-330, -80, kDiameter, kDiameter)), wheel.ShowImage->Self());
     BuildSpinControls(wheel, spins, side);
     if (next.run) {

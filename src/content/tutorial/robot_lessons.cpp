@@ -131,6 +131,8 @@ void AddMapLessons(const TutorialScene& scene) {
     tutorial.PathLine = maps.route;
     Object& goal = scene.world.AddChild("Goal", {city::kPitch / 2, 0, city::kPitch * 1.5f});
     city::AddMapIcon(goal, "flag", colors::Accent, true);
+    // The map's legend names them.
+    city::AddStationIcons(scene.world);
     maps.guide.SetTarget(goal);
 
     const Lesson open = scene.Add({"Map", "The map", "Tap the minimap to see the whole city.", "M"}, .2f);

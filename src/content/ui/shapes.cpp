@@ -174,6 +174,12 @@ Sprite Glow() {
     return Radial("Glow", 64, [](float distance) { return SmoothStep(1 - distance); });
 }
 
+Sprite Cutout(float radius) {
+    Sprite sprite = Radial("Cutout", 64, [](float distance) { return (distance - 1) * 32 + 0.5f; });
+    sprite.border = radius;
+    return sprite;
+}
+
 Sprite Portrait(const std::string& name, const Template& model, PortraitView view) {
     return Cached("Portrait " + name, [&] {
         std::vector<Part> parts;

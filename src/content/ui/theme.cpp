@@ -74,12 +74,13 @@ std::string ShortKeyName(const std::string& key) {
     return found == names.end() ? key : found->second;
 }
 
-void ShowKey(Node element, const std::string& key, Vec2 anchor) {
+Object& ShowKey(Node element, const std::string& key, Vec2 anchor) {
     std::string name = ShortKeyName(key);
     float width = name.starts_with('<') ? 32 : 19 + 12.f * name.size();
     ui::Image& cap = Picture(element, Rounded(8), {anchor, anchor, Vec2(0.5f), {}, {width, 30}}, Rgb(0xdfe7f5, 0.92f));
     cap.Self().name = "Key";
     Label(cap, name, Fill(2), 20, colors::Ink).bold = true;
+    return cap.Self();
 }
 
 }  // namespace
@@ -221,7 +222,8 @@ ui::Slider& Gauge(Node parent, Place place, Color color, std::string icon) {
 void AddKey(ui::Control& control, std::string key) {
     if (key.empty()) return;
     Ref<ui::Image> face = control.Self().Get<ui::Image>();
-    if (control.keys.empty()) ShowKey(control, key, face && face->round ? Vec2(0.82f, 0.9f) : Vec2(0.5f, -0.03f));
+    if (control.keys.empty())
+        control.keyCap = ShowKey(control, key, face && face->round ? Vec2(0.82f, 0.9f) : Vec2(0.5f, -0.03f));
     control.keys.push_back(std::move(key));
 }
 

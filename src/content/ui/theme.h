@@ -69,6 +69,9 @@ Sprite Disc();
 /// `thickness` is a fraction of the radius.
 Sprite Ring(float thickness = 0.08f);
 Sprite Glow();
+/// Clear inside a rounded rectangle and solid in its corners: a hole to lay into a sheet. With a radius of half its
+/// side, the hole is round.
+Sprite Cutout(float radius);
 /// A picture of a model, made once for each name. Yaw 180 looks it in the face; `focus` is the part of its height,
 /// from the top, that fills the picture.
 struct PortraitView {

@@ -23,6 +23,8 @@ public:
     bool interactable = true;
     /// Keyboard keys that press it while it is on screen and usable.
     std::vector<std::string> keys;
+    /// Shows a key; it is on only while a key would work a control on this object.
+    Ref<Object> keyCap;
     float pressScale = 1;  ///< how it is drawn while held
     bool dimsWhenLocked = false;
 

@@ -1,4 +1,6 @@
 // Routes fingers and keys to the controls under them.
+#include <set>
+
 #include "engine/game.h"
 #include "engine/input/devices.h"
 #include "engine/input/input.h"
@@ -38,8 +40,11 @@ public:
         for (const Canvas* canvas : ActiveCanvases()) {
             if (canvas->inWorld) continue;
             Walk(*canvas, [&](Shown& element) {
-                if (element.alpha > 0) {
-                    for (auto& control : ControlsOn(*element.object)) controls.emplace_back(control, element);
+                for (auto& component : element.object->Components()) {
+                    auto* control = dynamic_cast<Control*>(component.get());
+                    if (!control) continue;
+                    if (control->keyCap) capped.emplace_back(control);
+                    if (control->IsEnabled() && element.alpha > 0) controls.emplace_back(control, element);
                 }
                 Ref<Graphic> graphic = element.object->Get<Graphic>();
                 // What a group has faded away is not in a finger's way.
@@ -79,6 +84,8 @@ public:
 
     /// From the bottom to the top.
     std::vector<std::pair<Ref<Control>, Shown>> controls;
+    /// Those that show a key, on or off.
+    Controls capped;
 
 private:
     struct Catcher {
@@ -288,3 +295,15 @@ void engine::input::ReleaseAll() {
 }
 
 void engine::stages::RunInput() { PerGame<ui::Touches>().RunFrame(); }
+
+void engine::stages::ShowKeyCaps() {
+    ui::Snapshot screen;
+    std::set<const Object*> working;
+    for (auto& [control, shown] : screen.controls) {
+        // As Usable, with the place that the walk has already found.
+        if (!control->keys.empty() && ui::CanWork(control) && screen.TargetAt(shown.placement.center) == shown.object)
+            working.insert(shown.object);
+    }
+    for (const Ref<ui::Control>& control : screen.capped)
+        control->keyCap->SetActive(working.contains(&control->Self()));
+}

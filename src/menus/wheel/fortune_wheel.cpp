@@ -24,6 +24,22 @@ std::string FortuneWheelConfig::GetValueFormated(int value) {
     return digits;
 }
 
+void WheelIdleRotation::OnSwitchOn() {
+    // From wherever a closed panel left it, on to the middle of the next sector.
+    from = EulerAngles(Self().LocalRotation()).z;
+    to = (std::floor(from / sectorDegrees + 1e-3f) + 1) * sectorDegrees;
+    clock = 0;
+}
+
+void WheelIdleRotation::OnFrame() {
+    const float period = sectorDegrees / degreesPerSecond, glide = std::min(1.2f, period / 2);
+    clock += timing::Delta();
+    Self().SetLocalRotation(Euler(0, 0, Lerp(from, to, SmoothStep(Clamp01((clock - period + glide) / glide)))));
+    if (clock < period) return;
+    clock = 0;
+    from = std::exchange(to, to + sectorDegrees);
+}
+
 void DotForSound::OnPointerContact() const { FortuneWheel::Instance()->PlayHitClip(); }
 
 void WheelPart::OnPointerContact() const {

@@ -46,13 +46,16 @@ public:
     void OnPointerContact() const;
 };
 
-/// Turns the wheel slowly between spins.
+/// Turns the wheel slowly between spins, a sector at a time, so that the pointer rests inside one and not on a peg.
 class WheelIdleRotation : public Component {
 public:
-    float degreesPerSecond = 8;
+    float degreesPerSecond = 8;  ///< on average
+    float sectorDegrees = 45;
 
 private:
-    void OnFrame() override { Self().Rotate({0, 0, degreesPerSecond * timing::Delta()}); }
+    void OnSwitchOn() override;
+    void OnFrame() override;
+    float from = 0, to = 0, clock = 0;
 };
 
 class FortuneWheel : public Component {

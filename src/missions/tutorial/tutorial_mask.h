@@ -30,6 +30,8 @@ public:
 
     void EnableMask(TutorialMaskUIObject& maskObject, bool enable, const std::string& msg);
     void DisableMask() { SetAllActive({maskingUIParent}, false); }
+    /// The element that the hole lies over, or the one that it last lay over.
+    const Ref<TutorialMaskUIObject>& Target() const { return currentMaskObject; }
 
 private:
     void OnCreate() override;

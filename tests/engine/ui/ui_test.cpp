@@ -46,10 +46,11 @@ TEST_F(Interface, TwoFingersWorkAtOnceAndASwitchedOffControlLetsGo) {
     EXPECT_EQ(input::Axis("Vertical"), 0);
 }
 
-TEST_F(Interface, NeitherTouchNorKeyReachesACoveredOrLockedButton) {
+TEST_F(Interface, NeitherTouchNorKeyReachesACoveredOrLockedButtonWhichHidesItsKey) {
     int clicks = 0;
     auto& button = Square({500, 500}).Add<ui::Button>().Bind({"Count", [&] { ++clicks; }});
     button.keys = {"Space"};
+    button.keyCap = button.Self().AddChild("Key");
     auto tryBoth = [&] {
         Tap({500, 500});
         input::SetKey("Space", true);
@@ -58,12 +59,17 @@ TEST_F(Interface, NeitherTouchNorKeyReachesACoveredOrLockedButton) {
         return std::exchange(clicks, 0);
     };
     EXPECT_EQ(tryBoth(), 2);
+    EXPECT_TRUE(button.keyCap->IsOn());
     Object& cover = Square({500, 500}, 400);
     EXPECT_EQ(tryBoth(), 0);
     EXPECT_FALSE(ui::VisibleControls().at(0).usable);
+    EXPECT_FALSE(button.keyCap->IsOn());
     cover.SetActive(false);
+    Frames(1);
+    EXPECT_TRUE(button.keyCap->IsOn());
     canvas.Add<ui::CanvasGroup>().interactable = false;
     EXPECT_EQ(tryBoth(), 0);
+    EXPECT_FALSE(button.keyCap->IsOn());
 }
 
 TEST_F(Interface, ADragScrollsTheListInsteadOfPressingItsButton) {
