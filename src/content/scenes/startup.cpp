@@ -75,7 +75,8 @@ void BuildLoadingScene() {
     Object& screen = Screen(NewObject("Interface"), "Loading screen");
     splash.allPanels = Group(screen, "Panels");
     AddLogo(splash.allPanels, TopLeft(40, 50, 560, 150), 84);
-    Object& foot = Panel(splash.allPanels, "Progress", Bottom(0, 40, 1400, 160));
+    // Opaque, for the stage's lamps behind it would show through.
+    Object& foot = Panel(splash.allPanels, "Progress", Bottom(0, 40, 1400, 160), WithAlpha(colors::Panel, 1));
     splash.timepassStrings = Heading(foot, "", TopStrip(18, 60, 40), 40);
     splash.fillBar = Bar(foot, BottomLeft(40, 30, 1130, 34));
     splash.percentLoadedText = Heading(foot, "", BottomRight(90, 22, 120, 50), 40, colors::Accent, kAlignRight);
