@@ -107,7 +107,8 @@ bool Pilot::Equip(int slot) {
     return driver.TapIfUsable("GunInventory.SelectGun");
 }
 
-Ref<Object> Pilot::NearestEnemy(std::initializer_list<const char*> classes, Vec3 center, float radius) const {
+Ref<Object> Pilot::NearestEnemy(std::initializer_list<const char*> classes, Vec3 center, float radius,
+                                const std::vector<const Object*>& passedOver) const {
     Ref<Object> nearest;
     auto distance = [here = driver.Player()->Position()](const Ref<Object>& enemy) {
         return Distance(enemy->Position(), here);
@@ -115,6 +116,7 @@ Ref<Object> Pilot::NearestEnemy(std::initializer_list<const char*> classes, Vec3
     for (const char* name : classes) {
         for (auto& enemy : driver.Find(name)) {
             if (Distance(enemy->Position(), center) > radius || !BodyOf(*enemy)) continue;
+            if (std::ranges::count(passedOver, enemy.Get())) continue;
             if (!nearest || distance(enemy) < distance(nearest)) nearest = enemy;
         }
     }

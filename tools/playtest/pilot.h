@@ -24,8 +24,10 @@ public:
     void Attack(const Object& enemy, float range);
     /// Takes the weapon of that slot from the carousel; false when the carousel cannot be opened now.
     bool Equip(int slot);
-    /// The nearest of those that carry one of the classes, stand within `radius` of `center` and are not yet beaten.
-    Ref<Object> NearestEnemy(std::initializer_list<const char*> classes, Vec3 center, float radius) const;
+    /// The nearest of those that carry one of the classes, stand within `radius` of `center`, are not yet beaten and
+    /// are not among `passedOver`.
+    Ref<Object> NearestEnemy(std::initializer_list<const char*> classes, Vec3 center, float radius,
+                             const std::vector<const Object*>& passedOver = {}) const;
 
 private:
     void Steer(Vec3 direction);

@@ -5,6 +5,8 @@ namespace playtest {
 namespace {
 
 constexpr int kRifle = 2;
+/// The street's own robots keep coming back and count for nothing; one fought this long is left alone.
+constexpr double kLongestFight = 40;
 
 /// Whatever stands between the last quest and the next.
 void AnswerPrompts(Driver& driver) {
@@ -46,6 +48,8 @@ void PlayQuest(Driver& driver) {
     bool armed = false;
     std::optional<Vec3> battlefield;
     Ref<Object> enemy;
+    double foughtSince = 0;
+    std::vector<const Object*> passedOver;
     auto step = [&] {
         AnswerPrompts(driver);
         if (auto markers = driver.Find("QuestPlayer"); !markers.empty()) battlefield = markers[0]->Position();
@@ -56,8 +60,10 @@ void PlayQuest(Driver& driver) {
             armed = armed || driver.Form() != "Robot" || pilot.Equip(kRifle);
             return pilot.WalkToward(*goal);
         }
-        enemy = pilot.NearestEnemy({"EnemyHealth", "CutMeshOnDeath"}, battlefield.value_or(driver.Player()->Position()),
-                                   150);
+        Ref<Object> nearest = pilot.NearestEnemy({"EnemyHealth", "CutMeshOnDeath"},
+                                                 battlefield.value_or(driver.Player()->Position()), 150, passedOver);
+        if (nearest != enemy) enemy = nearest, foughtSince = driver.Time();
+        if (enemy && driver.Time() - foughtSince > kLongestFight) passedOver.push_back(enemy.Get());
         if (enemy) return pilot.Attack(*enemy, 16);
         driver.ReleaseAll();
     };
