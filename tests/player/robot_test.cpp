@@ -7,6 +7,8 @@
 #include "engine/storage/prefs.h"
 #include "player/attacks/powers.h"
 #include "player/camera/camera_helpers.h"
+#include "player/forms/animals.h"
+#include "player/forms/form_helpers.h"
 #include "player/health.h"
 #include "player/hit_volumes/explosive.h"
 #include "player/robot/rope_climbing.h"
@@ -373,6 +375,32 @@ TEST_F(RobotYard, ACallBelowHalfStaminaPausesWithThePromptAndStaminaIsStored) {
     EXPECT_FALSE(stamina->StaminaDownPopup->IsOn());
     robot.body->SetActive(false);
     EXPECT_EQ(prefs::GetInt("CurrentStamina"), 49);
+}
+
+// Parts that only mark an object or hold values for others. No shipped robot needs them, so they stand here.
+TEST_F(RobotYard, ItsMarkersAndInertPartsStandBesideItAndDoNoHarm) {
+    Object& kit = NewObject("Kit", {0, 0, 8});
+    auto& pool = kit.Add<PlayerBulletHitPool>();
+    EXPECT_EQ(PlayerBulletHitPool::Instance.Get(), &pool);
+    pool.InstantiateBulletHit(kit.Position());
+    kit.Add<AmmoPickUp>().AutoDestructTime = 1;
+    kit.Add<showTarget>().CurrentCamera = robot.camera->Get<Camera>();
+    kit.Add<WebThrow>();
+    Block({0, 5, 20}, {10, 10, 2}).Add<Ostrel::DummyClimableBuilding>();
+    for (Object* camera : {robot.camera.Get(), robot.frontCamera.Get()}) {
+        camera->Add<SetCameraDepthModeOnEnable>();
+        camera->Add<HelperCameraScript>();
+        camera->Add<SwipeCameraInputHalt>();
+    }
+    robot.body->Add<Ostrel::WebThrowAbility>();
+    testing::internal::CaptureStderr();
+    engine::SetLogEnabled(true);
+    robot.body->Add<JumpAddOn>().Land();
+    engine::SetLogEnabled(false);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Landed"));
+    Hold("W", 2);
+    EXPECT_GT(Position().z, 3);
+    EXPECT_TRUE(kit.IsActive());
 }
 
 }  // namespace
