@@ -48,6 +48,8 @@ void GameManager::NextQuestApproaching() {
     CallScreenTime = static_cast<float>(calls.SecondCallTime);
     QuestInstructionText->text = "";
     QuestIncomingText->text = "New Quest Coming in:";
+    // The countdown writes it only once it runs, which can be a while after the line shows.
+    QuestIncomingTimeText->text = WholeSeconds(CallScreenFirstTimeActive ? CallScreenTimeFirstTime : CallScreenTime);
     ShowIncomingQuestTime = true;
     QuestInstructionBox->SetActive(true);
     SoundManager::Instance->SlowDownBGVolume();

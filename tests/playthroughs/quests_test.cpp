@@ -168,6 +168,9 @@ TEST_F(Quests, CompletionPanelLeadsThroughItsStepsBackToTheNextCall) {
     for (auto tap : {"Close", "CustomeAdCaller.OnCloseSpinner", "CustomeAdCaller.GotoGameplay"})
         play.TapWhenUsable(tap);
     EXPECT_EQ(prefs::GetInt("ShowGoogleRating"), 1);
+    play.Await(
+        "the countdown", [&] { return play.Shows("New Quest Coming in:"); }, 5);
+    EXPECT_EQ(GameManager::Instance->QuestIncomingTimeText->text, "5") << "the number comes with the line";
     ExpectPlayable();
     play.TapWhenUsable(kAccept);
 }

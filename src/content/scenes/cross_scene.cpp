@@ -80,9 +80,10 @@ void BuildBadge(GlobalTimer& timer) {
     timer._CanvasGroup = screen.Add<ui::CanvasGroup>();
     timer.MainScreenRect = Top(-110, 28, 64, 64);
     timer.SelectionScreenRect = BottomLeft(30, 30, 64, 64);
+    // In the city it sits beside the route button, clear of the status bars, the dialogs and the forms' tray.
     timer.timerImageAnchors = {{"MainMenu", timer.MainScreenRect},
                                {"Tutorial", TopRight(196, 26, 64, 64)},
-                               {"GamePlayMain", TopLeft(346, 130, 64, 64)}};
+                               {"GamePlayMain", TopLeft(140, 356, 64, 64)}};
     const Color violet = Rgb(0xC58BFF);
     timer.TimerImage = Icon(screen, "ghost", timer.MainScreenRect, violet);
     timer.TimerImage->Self().SetActive(false);

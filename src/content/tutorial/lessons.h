@@ -26,7 +26,7 @@ struct Lesson {
     /// An arrow at the control from the side `from`, with the mask round it unless the view is needed.
     Object& PointAt(theme::Node control, Vec2 from, bool mask = true) const;
     /// Makes one of the robot's buttons end the step at its first press.
-    void Teach(ui::TouchButton& real) const;
+    void Teach(ui::TouchButton& real, Vec2 from = {-1, 0}) const;
     void EndWhen(std::function<bool()> condition) const { world.Add<TutorialTrigger>(std::move(condition)); }
 };
 

@@ -92,7 +92,10 @@ void AddShooting(const TutorialScene& scene) {
 void AddAttack(const TutorialScene& scene, const Wording& wording, const char* input, float seconds,
                std::initializer_list<Vec3> targets) {
     const Lesson lesson = scene.Add(wording, seconds);
-    lesson.Teach(AddAttackButton(lesson.screen, input, AttackPlace(std::stoi(wording.keys) - 1), wording.keys));
+    const int index = std::stoi(wording.keys) - 1;
+    // Beside the first button the arrow would lie on the corner of the text box.
+    lesson.Teach(AddAttackButton(lesson.screen, input, AttackPlace(index), wording.keys),
+                 index == 0 ? Vec2(0, -1) : Vec2(-1, 0));
     // With the gun still in hand the robot would turn to the nearest target.
     WhenOn(lesson.world, [&tutorial = scene.tutorial] {
         tutorial.DisableEquipedGun();

@@ -78,14 +78,14 @@ Object& Lesson::PointAt(Node control, Vec2 from, bool mask) const {
     return pointer;
 }
 
-void Lesson::Teach(ui::TouchButton& real) const {
+void Lesson::Teach(ui::TouchButton& real, Vec2 from) const {
     // It takes the look and the key of the real one.
     real.SetEnabled(false);
     auto& control = Own(real).Add<SimpleButtonTutorial>();
     control.ButtonName = real.button;
     control.tutorial = tutorial;
     control.keys = real.keys;
-    PointAt(control, {-1, 0});
+    PointAt(control, from);
 }
 
 Lesson TutorialScene::Add(const Wording& wording, float seconds) const {
