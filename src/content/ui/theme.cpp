@@ -51,12 +51,14 @@ ui::Image& RoundFace(Node parent, const Face& face, Place place) {
     Picture(disc, Ring(0.045f), Fill(), WithAlpha(face.color, 0.85f));
     float side = place.size.y;
     bool labelled = !face.label.empty();
-    float share = face.picture ? (labelled ? 0.68f : 0.78f) : (labelled ? 0.5f : 0.6f);
+    float share = face.picture ? (labelled ? 0.58f : 0.78f) : (labelled ? 0.5f : 0.6f);
+    // A labelled picture stands higher, clear of its label.
+    float lift = labelled ? side * (face.picture ? 0.13f : 0.09f) : 0;
     Picture(disc,
             face.picture        ? face.picture
             : face.icon.empty() ? Sprite()
                                 : Sprite::Icon(face.icon),
-            Center(0, labelled ? side * 0.09f : 0, side * share, side * share), face.picture ? kWhite : face.color)
+            Center(0, lift, side * share, side * share), face.picture ? kWhite : face.color)
         .SetEnabled(face.picture || !face.icon.empty());
     if (labelled) {
         bool alone = !face.picture && face.icon.empty();
