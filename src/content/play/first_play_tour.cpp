@@ -15,6 +15,8 @@ void BuildFirstPlayTour(GameplayScene& scene) {
     Label(plate, "Look around. Your phone will ring soon.", BottomStrip(26, 56), 36);
     game.GameStartPopup = screen;
     game.GameStartPopupClip = Line("Welcome to Alloy City.");
+    // Made with the scene, for it greets the robot on the city's first frames.
+    game.GameStartPopupClip->Data();
 
     Object& tour = scene.world.AddChild("Tour").SetActive(false);
     game.InteractableTutorialObject = tour;

@@ -348,7 +348,10 @@ AudioClipPtr Radio(int song) {
 AudioClipPtr Line(const std::string& text, Voice voice) {
     auto key =
         fmt::format("{} {} {} {} {}", static_cast<int>(voice.speaker), voice.pitch, voice.pace, voice.metallic, text);
-    return Cached(key, [&] { return std::make_shared<AudioClip>(text, [=] { return Speak(text, voice); }); });
+    return Cached(key, [&] {
+        return std::make_shared<AudioClip>(
+            text, [=] { return Speak(text, voice); }, 0, true);
+    });
 }
 
 namespace {

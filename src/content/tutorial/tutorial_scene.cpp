@@ -44,6 +44,7 @@ void BuildWindows(Tutorial& tutorial, Object& screen) {
     };
     const char* welcome = "Welcome to Alloy City! Let's see what your robot can do.";
     tutorial.TutorialStartClip = Line(welcome);
+    tutorial.TutorialStartClip->Data();  // made with the scene, for it plays on the first frames
     tutorial.TutorialStartWindow = window("Training", welcome).root;
     AddSound(*tutorial.TutorialStartWindow, tutorial.TutorialStartClip);
 

@@ -5,6 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -100,24 +101,30 @@ public:
         alcRenderSamplesSOFT(device, recorded.data() + recorded.size() - 2 * frames, static_cast<ALCsizei>(frames));
     }
 
-    void Declared(AudioClip& clip) {
-        if (!worker.joinable()) return;
-        std::lock_guard lock(queueMutex);
-        queue.push_back(clip.state);
-        queued.notify_one();
+    void Declared(AudioClip& clip, bool spoken) {
+        Hand& hand = hands[spoken ? 0 : 1];
+        if (!hand.worker.joinable()) return;
+        std::lock_guard lock(hand.mutex);
+        hand.queue.push_back(clip.state);
+        hand.queued.notify_one();
     }
 
+    /// A scene declares its songs, sounds and lines at once. Lines have a hand of their own, so that the first line
+    /// is made first and not behind a long song, which the frame that plays it would otherwise have to wait for.
     void PrepareAhead() {
-        worker = std::jthread([this](std::stop_token stop) {
-            std::unique_lock lock(queueMutex);
-            while (queued.wait(lock, stop, [this] { return !queue.empty(); }) && !stop.stop_requested()) {
-                auto state = queue.front().lock();
-                queue.pop_front();
-                lock.unlock();
-                if (state) state->Get();
-                lock.lock();
-            }
-        });
+        for (Hand& hand : hands) {
+            hand.worker = std::jthread([&hand](std::stop_token stop) {
+                std::unique_lock lock(hand.mutex);
+                while (hand.queued.wait(lock, stop, [&hand] { return !hand.queue.empty(); }) &&
+                       !stop.stop_requested()) {
+                    auto state = hand.queue.front().lock();
+                    hand.queue.pop_front();
+                    lock.unlock();
+                    if (state) state->Get();
+                    lock.lock();
+                }
+            });
+        }
     }
 
     std::vector<Voice> voices;
@@ -193,19 +200,22 @@ private:
         Vec3 position;
         Quat rotation;
     } ear;
-    std::mutex queueMutex;
-    std::condition_variable_any queued;
-    std::deque<std::weak_ptr<AudioClip::State>> queue;
-    std::jthread worker;  ///< last, so that it ends before its queue does
+    struct Hand {
+        std::mutex mutex;
+        std::condition_variable_any queued;
+        std::deque<std::weak_ptr<AudioClip::State>> queue;
+        std::jthread worker;  ///< last, so that it ends before its queue does
+    };
+    std::array<Hand, 2> hands;  ///< for lines, and for everything else
 };
 
 namespace {
 Mixer& TheMixer() { return PerGame<Mixer>(); }
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::function<Samples()> make, float knownLength)
+AudioClip::AudioClip(std::string name, std::function<Samples()> make, float knownLength, bool spoken)
     : name(std::move(name)), state(new State{std::move(make), knownLength}) {
-    TheMixer().Declared(*this);
+    TheMixer().Declared(*this, spoken);
 }
 
 AudioClip::~AudioClip() = default;

@@ -13,7 +13,8 @@ public:
         int rate = 22050;
     };
     /// `make` may run on another thread, so it must not touch the game. A known length spares making it in silence.
-    AudioClip(std::string name, std::function<Samples()> make, float knownLength = 0);
+    /// Spoken clips are made apart from the rest, in the order in which they are declared.
+    AudioClip(std::string name, std::function<Samples()> make, float knownLength = 0, bool spoken = false);
     ~AudioClip();
 
     const std::string name;
