@@ -89,14 +89,19 @@ TEST_F(Robustness, OneSeedAndOneScriptRepeatExactly) {
 TEST_F(Robustness, ChangesOfSceneLeaveNothingBehind) {
     Start().SkipTo(kMenu);
     std::vector<int> objectsInTheMenu;
-    for (int round = 0; round < 3; ++round) {
+    std::vector<double> memoryInTheMenu;
+    for (int round = 0; round < 5; ++round) {
         for (int scene : {kCity, kWaves, 3, kMenu}) {
             LoadScene(scene);
             driver->Wait(scene == kCity ? 14 : 2);
         }
         objectsInTheMenu.push_back(LiveObjectCount());
+        memoryInTheMenu.push_back(driver->Measure(0.1f, false).residentMb);
     }
     EXPECT_THAT(objectsInTheMenu, testing::Each(objectsInTheMenu[0]));
+    // The first rounds fill the caches of models, clips and pictures, and the threads that make clips their pools;
+    // after that the twenty changes of scene may leave no more behind.
+    EXPECT_LT(memoryInTheMenu.back(), memoryInTheMenu[2] * 1.03) << testing::PrintToString(memoryInTheMenu);
 }
 
 }  // namespace
