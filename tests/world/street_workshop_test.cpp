@@ -8,6 +8,7 @@
 #include "missions/career/mode_manager.h"
 #include "missions/map/route_guide.h"
 #include "support/game_test.h"
+#include "support/older_civilian.h"
 #include "support/playthrough.h"
 #include "world/effects/small_effects.h"
 #include "world/enemies/gangs.h"
@@ -88,19 +89,9 @@ TEST_F(StreetWorkshop, LayoutAidLinksAGangsterToTheGangTwoLevelsUpOnlyWhenTicked
 }
 
 TEST_F(StreetWorkshop, AnOlderCivilianFreezesAtTheFirstBumpOnlyAndMovesItsLimbsAgain) {
-    Object& ground = NewObject("Ground");
-    ground.Add<BoxCollider>(Vec3(40, 1, 40), kUp * -0.5f);
-    ground.Add<NavSurface>().Bake({{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {-20, 0, -20}, {20, 0, 20}, {20, 0, -20}});
+    AddWalkableSquare();
     Object& person = Instantiate([](Object& object) {
-        object.Add<CapsuleCollider>(0.3f, 1.7f, kUp * 0.85f);
-        object.Add<SphereCollider>(1.5f, kUp).SetTrigger();
-        object.Add<Body>().SetKinematic().FreezeRotation();
-        auto& brain = object.Add<CivilianAI>();
-        brain.AIAgent = object.Add<NavAgent>();
-        brain.AnimationController = object.Add<Animator>(ControllerOf({Clip::Still("Walk", {})}));
-        brain.CharacterModel = object.AddChild("Model");
-        brain.RagDoll = object.AddChild("Doll").SetActive(false);
-        brain.SetDestination({8, 0, 0});
+        AddOlderCivilian(object).SetDestination({8, 0, 0});
         object.Add<CivilianHitDetection>().hitDetector = object.Add<HitDetectorCivilian>();
     });
     const auto& animator = *person.Get<Animator>();

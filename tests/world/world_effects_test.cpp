@@ -6,6 +6,7 @@
 #include "kits/calendar/daily_calendar.h"
 #include "player/stations/projectile_move_script.h"
 #include "support/game_test.h"
+#include "support/older_civilian.h"
 #include "world/traffic/older_civilians.h"
 #include "world/traffic/waypoints.h"
 
@@ -42,21 +43,12 @@ TEST_F(WorldTest, AProjectilePassesBulletsAndStopsAtAnythingElse) {
 }
 
 TEST_F(WorldTest, AnOlderCivilianWalksItsLoopIsKnockedDownAndWalksOn) {
-    Object& ground = NewObject("Ground");
-    ground.Add<BoxCollider>(Vec3(40, 1, 40), kUp * -0.5f);
-    ground.Add<NavSurface>().Bake({{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {-20, 0, -20}, {20, 0, 20}, {20, 0, -20}});
+    AddWalkableSquare();
     auto &west = NewObject("West", {-6, 0, 0}).Add<WayPoint>(), &east = NewObject("East", {6, 0, 0}).Add<WayPoint>();
     west.NextWayPoint = east;
     east.NextWayPoint = west;
     Object& person = Instantiate([&](Object& object) {
-        object.Add<CapsuleCollider>(0.3f, 1.7f, kUp * 0.85f);
-        object.Add<SphereCollider>(1.5f, kUp).SetTrigger();
-        object.Add<Body>().SetKinematic().FreezeRotation();
-        auto& brain = object.Add<CivilianAI>();
-        brain.AIAgent = object.Add<NavAgent>();
-        brain.AnimationController = object.Add<Animator>(ControllerOf({Clip::Still("Walk", {})}));
-        brain.CharacterModel = object.AddChild("Model");
-        brain.RagDoll = object.AddChild("Doll").SetActive(false);
+        AddOlderCivilian(object);
         auto& navigator = object.Add<WayPointNavigator>();
         navigator.HumanNavigator = true;
         navigator.CurrentWayPoint = west;
