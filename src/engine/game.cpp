@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/sequencer/cutscene.h"
 #include "engine/stages.h"
+#include "engine/storage/folder_lock.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ struct Host {
     GameOptions options;
     std::vector<std::function<void()>> posted;
     bool quit = false, keepAwake = false;
+    FolderLock lock;
 };
 
 std::vector<std::function<void()>> cleanUps;
@@ -36,8 +38,11 @@ void RunPhysics(World& world, FrameClock& clock) {
 }  // namespace
 
 Game::Game(GameOptions options) {
+    // Before anything of the game exists, so that a second copy leaves nothing behind.
+    FolderLock lock = options.dataDir.empty() ? FolderLock() : FolderLock(options.dataDir);
     Random() = RandomStream(options.seed);
     PerGame<Host>().options = std::move(options);
+    PerGame<Host>().lock = std::move(lock);
 }
 
 Game::~Game() {
@@ -58,6 +63,7 @@ void Game::RunFrame(float seconds, const std::function<void()>& draw) {
     clock.delta = clock.realDelta * clock.scale;
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;
+    stages::HoldPreferences(true);
 
     stages::RunInput();
     for (auto& call : std::exchange(PerGame<Host>().posted, {})) Guarded(*this, "service callback", call);
@@ -79,10 +85,14 @@ void Game::RunFrame(float seconds, const std::function<void()>& draw) {
     stages::ShowKeyCaps();
 
     stages::MixSound();
+    // Nothing that the player sees is only in memory.
+    stages::SavePreferences();
     if (draw) draw();
     scheduler.Resume(Wait::Kind::EndOfFrame);
     world.DestroyDoomed();
     world.ChangeSceneIfDue();
+    stages::SavePreferences();
+    stages::HoldPreferences(false);
 }
 
 void AtGameEnd(std::function<void()> cleanUp) { cleanUps.push_back(std::move(cleanUp)); }

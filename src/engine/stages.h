@@ -16,5 +16,9 @@ void ShowKeyCaps();
 /// When the scene changes, before the new one is built.
 void ResetLighting();
 void MixSound();
+/// From a frame's start, changes of preferences wait for its drawing stage.
+void HoldPreferences(bool hold);
+/// Writes the changes that wait, in one transaction.
+void SavePreferences();
 
 }  // namespace engine::stages

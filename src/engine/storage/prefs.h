@@ -1,4 +1,8 @@
-// The preference store. A write is on disk when it returns; a read of another type gives the default.
+// The preference store. A read of another type gives the default.
+//
+// A change is on disk when its write returns, as far as a killed process goes: outside a frame at once, inside one
+// before the frame is drawn. A change that cannot be written now (another writer, a full disk, a folder that cannot
+// be written) is kept and tried again, less and less often, until it is written; reads always come from memory.
 #pragma once
 
 #include <optional>
@@ -17,6 +21,16 @@ void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
 bool Has(const std::string& key);
 void Delete(const std::string& key);
+/// Empties the store, and writes that at once even inside a frame.
 void DeleteAll();
+
+enum class Saving {
+    Off,   ///< there is no data folder: nothing is meant to be stored
+    On,    ///< every change that the player could see is in the file
+    Held,  ///< some changes wait in memory for the file to take them; the player should know
+};
+Saving SavingState();
+/// Counts the changes of `SavingState()`, so that a watcher sees each one even when it polls.
+int SavingChanges();
 
 }  // namespace engine::prefs

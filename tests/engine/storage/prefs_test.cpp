@@ -1,6 +1,9 @@
 #include "engine/storage/prefs.h"
 
+#include <linux/capability.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -80,5 +83,134 @@ TEST(Prefs, UnwritableFolderOrFullDiskSaysSoOnceAndGoesOnFromMemory) {
         setrlimit(RLIMIT_FSIZE, &usual);
         EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
         EXPECT_EQ(prefs::GetInt("count"), 200);
+    }
+}
+
+namespace {
+
+/// Another program on the same file: a backup tool, or someone's own look at it.
+struct Outsider {
+    explicit Outsider(const std::filesystem::path& dir) {
+        sqlite3_open((dir / "preferences.db").c_str(), &db);
+        sqlite3_busy_timeout(db, 2000);
+    }
+    ~Outsider() { sqlite3_close(db); }
+    void Run(const std::string& sql) { ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK); }
+    std::optional<int64_t> Stored(const std::string& key) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = ?", -1, &row, nullptr);
+        sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::optional<int64_t> value;
+        if (sqlite3_step(row) == SQLITE_ROW) value = sqlite3_column_int64(row, 0);
+        sqlite3_finalize(row);
+        return value;
+    }
+    sqlite3* db = nullptr;
+};
+
+/// While it lives, root too is held to the permissions of files, as every other account is.
+class RootAsAnyone {
+public:
+    RootAsAnyone() { Override(false); }
+    ~RootAsAnyone() { Override(true); }
+
+private:
+    static void Override(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (syscall(SYS_capget, &header, data) != 0) return;
+        for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            uint32_t bit = 1u << capability;
+            data[0].effective = on ? data[0].effective | (data[0].permitted & bit) : data[0].effective & ~bit;
+        }
+        syscall(SYS_capset, &header, data);
+    }
+};
+
+}  // namespace
+
+TEST(Prefs, AFrameWritesOnceBeforeItIsDrawnAndAnotherWriterOnlyDelaysIt) {
+    TempDir dir;
+    Game game({dir.path});
+    prefs::SetInt("Coins", 0);
+    Outsider outsider(dir.path);
+    std::optional<int64_t> storedWhenDrawn;
+    auto pay = [&](int coins) {
+        PostToNextFrame([coins] { prefs::SetInt("Coins", coins), prefs::SetInt("Paid", 1); });
+        game.RunFrame(1.f / 60, [&] { storedWhenDrawn = outsider.Stored("Coins"); });
+    };
+    pay(100);
+    EXPECT_EQ(storedWhenDrawn, 100);
+
+    // A writer that holds the file for two seconds: play goes on, and the player hears of it once each way.
+    testing::internal::CaptureStderr();
+    outsider.Run("BEGIN IMMEDIATE");
+    auto start = std::chrono::steady_clock::now();
+    std::vector<prefs::Saving> seen;
+    for (int frame = 1; frame <= 120; ++frame) {
+        pay(100 + frame);
+        if (seen.empty() || seen.back() != prefs::SavingState()) seen.push_back(prefs::SavingState());
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    outsider.Run("COMMIT");
+    for (int frame = 0; frame < 5 * 60 && prefs::SavingState() != prefs::Saving::On; ++frame) game.RunFrame(1.f / 60);
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 2);
+    EXPECT_THAT(seen, testing::ElementsAre(prefs::Saving::On, prefs::Saving::Held));
+    EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
+    EXPECT_EQ(prefs::SavingChanges(), 2);
+    EXPECT_EQ(outsider.Stored("Coins"), 220);
+    // Each try waits only a moment for the other writer.
+    EXPECT_LT(seconds, 1.5);
+}
+
+TEST(Prefs, AFolderOrDiskThatTakesNothingStillGivesTheSavedProgressAndTakesTheChangesOnceItCan) {
+    TempDir dir;
+    int coins = 7860;
+    {
+        Game game({dir.path});
+        prefs::SetInt("Coins", coins);
+    }
+    // Root may write anywhere; the player's own account may not.
+    RootAsAnyone anyone;
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    signal(SIGXFSZ, SIG_IGN);
+    auto mode = [](const std::filesystem::path& path, int bits) {
+        std::filesystem::permissions(path, std::filesystem::perms(bits));
+    };
+    const std::pair<const char*, std::function<void(bool)>> obstacles[] = {
+        {"read-only folder", [&](bool on) { mode(dir.path, on ? 0555 : 0755); }},
+        {"read-only file",
+         [&](bool on) {
+             for (const char* file : {"preferences.db", "preferences.db-wal", "preferences.db-shm"}) {
+                 if (std::filesystem::exists(dir.path / file)) mode(dir.path / file, on ? 0444 : 0644);
+             }
+         }},
+        {"full disk",
+         [&](bool on) {
+             rlimit tiny{4096, usual.rlim_max};
+             setrlimit(RLIMIT_FSIZE, on ? &tiny : &usual);
+         }},
+    };
+    for (auto& [name, put] : obstacles) {
+        SCOPED_TRACE(name);
+        put(true);
+        testing::internal::CaptureStderr();
+        {
+            Game game({dir.path});
+            EXPECT_EQ(prefs::GetInt("Coins"), coins);
+            EXPECT_EQ(prefs::SavingState(), prefs::Saving::Held);
+            PostToNextFrame([&] { prefs::SetInt("Coins", coins += 100); });
+            for (int frame = 0; frame < 120; ++frame) game.RunFrame(1.f / 60);
+            put(false);
+            for (int frame = 0; frame < 10 * 60 && prefs::SavingState() != prefs::Saving::On; ++frame) {
+                game.RunFrame(1.f / 60);
+            }
+            EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
+        }
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
+        EXPECT_THAT(said, testing::HasSubstr("with the saved progress"));
+        EXPECT_EQ(Outsider(dir.path).Stored("Coins"), coins);
     }
 }
