@@ -43,6 +43,17 @@ bad-input)
     refuses "WIDTHxHEIGHT" ./alloy-city --size big
     refuses "display" env -u DISPLAY ./alloy-city --data-dir "$scratch"
     [[ $(wc -l <"$scratch/said") == 1 ]]
+    # A second copy on a folder in use touches nothing there.
+    mkfifo "$scratch/commands"
+    ./playtest --data-dir "$scratch/busy" <"$scratch/commands" >/dev/null 2>&1 &
+    exec 3>"$scratch/commands"
+    until [[ -e $scratch/busy/game.lock ]]; do sleep 0.1; done
+    sleep 0.5
+    refuses "another copy" ./alloy-city --data-dir "$scratch/busy"
+    [[ $(wc -l <"$scratch/said") == 1 ]]
+    refuses "another copy" ./playtest --data-dir "$scratch/busy" <<<"state"
+    exec 3>&-
+    wait $!
     refuses "unknown command" ./playtest --data-dir "$scratch" <<<"fly"
     refuses "not a number" ./playtest --data-dir "$scratch" <<<"wait soon"
     ;;

@@ -214,3 +214,31 @@ TEST(Prefs, AFolderOrDiskThatTakesNothingStillGivesTheSavedProgressAndTakesTheCh
         EXPECT_EQ(Outsider(dir.path).Stored("Coins"), coins);
     }
 }
+
+TEST(Prefs, ASecondGameOnTheFolderIsRefusedUntilTheFirstEndsEvenByACrash) {
+    TempDir dir;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    pid_t first = fork();
+    if (first == 0) {
+        Game game({dir.path});
+        prefs::SetInt("Coins", 10360);
+        char ready = 1;
+        if (write(ends[1], &ready, 1) != 1) _exit(1);
+        pause();
+    }
+    char ready = 0;
+    ASSERT_EQ(read(ends[0], &ready, 1), 1);
+    try {
+        Game second({dir.path});
+        ADD_FAILURE() << "two games share one folder";
+    } catch (const std::runtime_error& refused) {
+        EXPECT_THAT(refused.what(), testing::HasSubstr("another copy"));
+    }
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    close(ends[0]);
+    close(ends[1]);
+    Game game({dir.path});
+    EXPECT_EQ(prefs::GetInt("Coins"), 10360);
+}
