@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr int kDeepestNesting = 16;
+// The shipped values take 12 kB; a file far larger is a mistake, and would be held in memory many times over.
+constexpr std::uintmax_t kLargestFile = 4 << 20;
 
 class FileValues : public RemoteValueService {
 public:
@@ -29,6 +31,10 @@ private:
         std::filesystem::path file = engine::DataDir() / "remote-config.json";
         std::error_code error;
         if (engine::DataDir().empty() || !std::filesystem::is_regular_file(file, error)) return false;
+        if (auto size = std::filesystem::file_size(file, error); error || size > kLargestFile) {
+            engine::Warn(fmt::format("{} is over {} MB; the shipped values stay", file.string(), kLargestFile >> 20));
+            return false;
+        }
         // Writing a value out again recurses, so what lies absurdly deep is dropped.
         auto shallow = [](int depth, auto, auto&) { return depth <= kDeepestNesting; };
         auto read = nlohmann::json::parse(std::ifstream(file), shallow, false);

@@ -22,7 +22,7 @@ playtest::Driver& Playthrough::Start(playtest::Options options) {
 
 playtest::Driver& Playthrough::StartInCity(playtest::Options options, const std::function<void()>& prepare) {
     patches.insert(patches.begin(),
-                   R"({"quest_Data": {"FirstCallTime": 100000}, "secretMode_Data": {"SecretModeTimer": 100000},
+                   R"({"quest_Data": {"FirstCallTime": 86400}, "secretMode_Data": {"SecretModeTimer": 86400},
         "gameplay_Data": {"Interactable_Tutorial_Show": false, "WeaponEquip_Tutorial_Show": false, "isFreePanelShow": false}})");
     Start(options).SkipTo(6);
     engine::prefs::SetInt("TutorialPlayed", 1);

@@ -5,6 +5,7 @@
 
 #include "engine/game.h"
 #include "engine/scene/fault.h"
+#include "engine/scene/per_game.h"
 
 namespace game {
 
@@ -113,12 +114,142 @@ bool Read(const Json& json, T& value) {
     return fits;
 }
 
+/// The sane values of each field that is a time, a speed, a count or an index. A switch takes any number, as the
+/// game tests it against 1 or 0; a field that nothing reads is left out.
+struct Range {
+    double lowest, highest;
+};
+constexpr double kDay = 24 * 60 * 60, kVideos = 100;
+const std::unordered_map<std::string_view, Range>& Ranges() {
+    static const std::unordered_map<std::string_view, Range> ranges = [] {
+        std::unordered_map<std::string_view, Range> table = {
+            // Generic_Data
+            {"TimeToForceDisplayAd", {0, kDay}},
+            {"PlayerHealth", {1, 1e6}},
+            {"CareerUnlockedIndex", {0, 1000}},
+            {"NumberToSpawnTrafficInHighDevices", {0, 50}},
+            {"NumberToSpawnTrafficInLowDevices", {0, 50}},
+            {"NumberToSpawnTrafficCareerMode", {0, 50}},
+            {"TotalCareerModeLevels", {0, 50}},
+            // MainCutscene_Data. A look that does not exist is drawn plainly, so its index is not limited.
+            {"TimeAfterCutSceneSkippable", {0, 600}},
+            // MainMenu_Data
+            {"MainMenu_Next_Delay", {0, 60}},
+            {"RobotSelection_Next_Delay", {0, 60}},
+            {"CharacterSelection_Next_Delay", {0, 60}},
+            {"WeatherSelection_Next_Delay", {0, 60}},
+            {"ModesSelection_Next_Delay", {0, 60}},
+            // Tutorial_Data
+            {"TimeAfterTutorialSkippable", {0, 600}},
+            // AllAttacksCounter_Data
+            {"AttackUsageCounter", {0, 1000}},
+            // Gameplay_Data. A free-coins offer that came back at once after "No thanks" would stop time for good.
+            {"RedirectMMStartQuest", {0, 1000}},
+            {"RedirectMMSequence", {1, 1000}},
+            {"isFreePanelShow_time", {10, kDay}},
+            {"PlayerWalkSpeed", {0.25, 10}},
+            {"PlayerRunSpeed", {0.25, 10}},
+            // Stamina_Data
+            {"maxStamina", {1, 1000}},
+            {"staminaReductionRate", {0, 1000}},
+            {"staminaRefillRate", {0, 1000}},
+            {"totalTriesBeforeShowingStaminaPopup", {0, 100}},
+            // RateUs_Data
+            {"ShowRateUsOnQuest", {0, 10000}},
+            {"ShowRateUsOnStar", {0, 5}},
+            // Quest_Data
+            {"FirstCallTime", {0, kDay}},
+            {"SecondCallTime", {0, kDay}},
+            {"TimeAfterCutSceneSkippableQuest", {0, 600}},
+            {"QuestOrder", {0, 1000}},
+            // SecretMode_Data
+            {"SecretModeTimer", {0, kDay}},
+            {"SecretModeVideoCount", {0, kVideos}},
+            {"SecretModeLevelEnemies", {1, 10}},
+            // ModeLevel
+            {"LevelNo", {1, 1000}},
+            {"LevelType", {1, 2}},
+            {"EnemyType", {1, 5}},
+            {"MaxEnemies", {1, 50}},
+            {"LevelKills", {1, 10000}},
+            {"LevelPoints", {1, 1e7}},
+        };
+        // Every number of videos that unlocks something.
+        auto counts = [&](auto&& record) {
+            auto visit = [&](const char* name, auto&) { table.try_emplace(name, Range{0, kVideos}); };
+            Fields(record, visit);
+        };
+        counts(Shop_Data{});
+        counts(AllStatesCounter_Data{});
+        counts(BikeStuntCounter_Data{});
+        counts(EnviromentCars_Data{});
+        counts(RingFight_Data{});
+        counts(Helicopter_Data{});
+        counts(Atv_Data{});
+        counts(AllAttacksCounter_Data{});
+        table.erase("ShopRvButtonColor");
+        return table;
+    }();
+    return ranges;
+}
+
 template <class T>
-bool Replace(T& record, const std::string& text) {
+std::string Shown(const T& value) {
+    if constexpr (std::is_enum_v<T>) {
+        return std::to_string(static_cast<int>(value));
+    } else {
+        return fmt::format("{}", value);
+    }
+}
+
+/// Puts back, field by field, the value of `kept` where `fresh` holds one out of its range; a list item that
+/// `kept` lacks is brought to the nearest sane value.
+template <class T>
+void Limit(T& fresh, const T* kept, const std::string& where, std::string_view name = {}) {
+    if constexpr (kIsList<T>) {
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            auto* keptItem = kept && i < kept->size() ? &(*kept)[i] : nullptr;
+            Limit(fresh[i], keptItem, fmt::format("{}[{}]", where, i), name);
+        }
+    } else if constexpr (std::is_aggregate_v<T>) {
+        std::vector<const void*> keptFields;
+        auto collect = [&](const char*, auto& field) { keptFields.push_back(&field); };
+        if (kept) Fields(const_cast<T&>(*kept), collect);
+        size_t index = 0;
+        auto visit = [&](const char* field, auto& value) {
+            using Field = std::decay_t<decltype(value)>;
+            auto* keptField = kept ? static_cast<const Field*>(keptFields[index]) : nullptr;
+            ++index;
+            Limit(value, keptField, where + "." + field, field);
+        };
+        Fields(fresh, visit);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        auto range = Ranges().find(name);
+        if (std::is_same_v<T, bool> || range == Ranges().end()) return;
+        auto [lowest, highest] = range->second;
+        double number = static_cast<double>(fresh);
+        if (number >= lowest && number <= highest) return;
+        T sane = kept ? *kept : static_cast<T>(std::clamp(number, lowest, highest));
+        engine::Warn(fmt::format("The remote {} is {}, out of its range {} to {}; {} {} stays.", where, Shown(fresh),
+                                 lowest, highest, kept ? "the shipped" : "the nearest", Shown(sane)));
+        fresh = sane;
+    }
+}
+
+template <class T>
+bool Replace(T& record, const std::string& text, const T* kept = nullptr, const std::string& where = {}) {
     T fresh;
     if (!Read(Json::parse(text, nullptr, false), fresh)) return false;
+    if (!where.empty()) Limit(fresh, kept, where);
     record = std::move(fresh);
     return true;
+}
+
+const RemoteRecords& Shipped() {
+    struct Cache {
+        RemoteRecords records = ShippedRecords();
+    };
+    return engine::PerGame<Cache>().records;
 }
 
 }  // namespace
@@ -138,11 +269,21 @@ std::string RecordToJson(const RemoteRecords& records, const std::string& key) {
 std::string ToJson(const ServerGameData& data) { return Write(data).dump(); }
 std::string ToJson(const ModeLevelData& data) { return Write(data).dump(); }
 bool FromJson(ServerGameData& data, const std::string& text) { return Replace(data, text); }
-bool FromJson(ModeLevelData& data, const std::string& text) { return Replace(data, text); }
+bool FromJson(ModeLevelData& data, const std::string& text) {
+    ModeLevelData kept = data;
+    return Replace(data, text, &kept, "BikeModeData");
+}
 
 bool RecordFromJson(RemoteRecords& records, const std::string& key, const std::string& text) {
     bool replaced = false;
-    auto visit = [&](const char* name, auto& record) { replaced |= name == key && Replace(record, text); };
+    std::vector<const void*> shipped;
+    auto collect = [&](const char*, auto& record) { shipped.push_back(&record); };
+    Fields(const_cast<RemoteRecords&>(Shipped()), collect);
+    size_t index = 0;
+    auto visit = [&](const char* name, auto& record) {
+        auto* kept = static_cast<const std::decay_t<decltype(record)>*>(shipped[index++]);
+        replaced |= name == key && Replace(record, text, kept, name);
+    };
     Fields(records, visit);
     return replaced;
 }

@@ -46,7 +46,7 @@ void UserConsentManager::OnStart() {
     timing::SetScale(1);
     prefs::SetInt("userConsent", 1);
     prefs::SetInt("TermsShown", 1);
-    *ApplicationManager::Coins = prefs::GetInt("Coins");
+    *ApplicationManager::Coins = std::max(prefs::GetInt("Coins"), 0);
     StartRoutine(GoOn());
 }
 

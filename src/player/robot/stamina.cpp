@@ -37,7 +37,8 @@ void PlayerStamina::OnStart() {
     staminaReductionRate = remote.staminaReductionRate;
     staminaRefillRate = remote.staminaRefillRate;
     totalTriesBeforeShowingStaminaPopup = remote.totalTriesBeforeShowingStaminaPopup;
-    currentStamina = prefs::GetInt(kStaminaKey, kFull);
+    // A stored value from elsewhere must not leave the robot out of breath for good.
+    currentStamina = std::clamp(static_cast<float>(prefs::GetInt(kStaminaKey, kFull)), 0.f, kFull);
     loaded = true;
 }
 

@@ -242,3 +242,20 @@ TEST(Prefs, ASecondGameOnTheFolderIsRefusedUntilTheFirstEndsEvenByACrash) {
     Game game({dir.path});
     EXPECT_EQ(prefs::GetInt("Coins"), 10360);
 }
+
+TEST(Prefs, NumbersThatAnotherProgramStoredAreLimitedNeverWrapped) {
+    TempDir dir;
+    {
+        Game game({dir.path});
+        prefs::SetInt("usual", -1000);
+    }
+    Outsider(dir.path).Run(
+        "INSERT INTO preferences VALUES ('big', 4294967396), ('small', -5000000000), ('huge', 1e300), "
+        "('tiny', -1e300)");
+    Game game({dir.path});
+    EXPECT_EQ(prefs::GetInt("big"), INT_MAX);
+    EXPECT_EQ(prefs::GetInt("small"), INT_MIN);
+    EXPECT_EQ(prefs::GetFloat("huge"), FLT_MAX);
+    EXPECT_EQ(prefs::GetFloat("tiny"), -FLT_MAX);
+    EXPECT_EQ(prefs::GetInt("usual"), -1000);
+}
