@@ -1,6 +1,9 @@
 #include "platform/analytics.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/game.h"
@@ -23,8 +26,14 @@ public:
         if (auto size = std::filesystem::file_size(file, error); !error && size > kRollOverBytes) {
             std::filesystem::rename(file, engine::DataDir() / "analytics.old.jsonl", error);
         }
-        failed = !(std::ofstream(file, std::ios::app) << line << std::endl);
-        if (failed) engine::Log("analytics.jsonl cannot be written; events are dropped");
+        // A FIFO or device in the file's place would block the game for good, so only a plain file is written.
+        int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+        struct stat info {};
+        std::string text = line + "\n";
+        failed = fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+                 write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size());
+        if (fd >= 0) close(fd);
+        if (failed) engine::Log("analytics.jsonl cannot be written as a plain file; events are dropped");
     }
 
     std::vector<std::function<void(const std::string&)>> listeners;

@@ -93,9 +93,9 @@ TEST_F(RemoteRecordsTest, AValueOutOfItsRangeKeepsTheShippedOneAndSaysWhichOnce)
          [](auto& r) { return r.allAttacksCounter_Data.AttackUsageCounter; }},
         {"atv_Data", {{"AtvBike_3", -1}}, "atv_Data.AtvBike_3", [](auto& r) { return r.atv_Data.AtvBike_3; }},
         {"careerModeLevels_Part2",
-         json::parse(R"({"CareerModeLevels": [{"LevelNo": 11, "LevelType": 1, "EnemyType": 1, "MaxEnemies": 0}]})"),
-         "careerModeLevels_Part2.CareerModeLevels[0].MaxEnemies",
-         [](auto& r) { return r.careerModeLevels_Part2.CareerModeLevels[0].MaxEnemies; }},
+         json::parse(R"({"CareerModeLevels": [{"LevelNo": 11, "LevelType": 1, "EnemyType": 1, "LevelKills": 0}]})"),
+         "careerModeLevels_Part2.CareerModeLevels[0].LevelKills",
+         [](auto& r) { return r.careerModeLevels_Part2.CareerModeLevels[0].LevelKills; }},
     };
     const RemoteRecords shipped = ShippedRecords();
     for (auto& test : cases) {

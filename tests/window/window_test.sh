@@ -56,5 +56,6 @@ bad-input)
     wait $!
     refuses "unknown command" ./playtest --data-dir "$scratch" <<<"fly"
     refuses "not a number" ./playtest --data-dir "$scratch" <<<"wait soon"
+    for fps in nan -nan inf 0 2; do refuses "fps" ./playtest --data-dir "$scratch" --fps $fps <<<"state"; done
     ;;
 esac

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
 
 #include "engine/audio/output.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) try {
     options.add_option("--scene", scene, "Boot first, and load this scene with the first frame")
         ->check(CLI::Range(0, 7));
     CLI11_PARSE(options, argc, argv);
+    // The range lets NaN through, and a clock that steps by NaN stands still.
+    if (!std::isfinite(given.fps)) throw std::invalid_argument("--fps takes a number from 3 to 1000");
     given.dataDir = dataDir;
     given.size = app::ParseSize(size);
     given.adsFill = ads == "fill";

@@ -115,7 +115,8 @@ bool Read(const Json& json, T& value) {
 }
 
 /// The sane values of each field that is a time, a speed, a count or an index. A switch takes any number, as the
-/// game tests it against 1 or 0; a field that nothing reads is left out.
+/// game tests it against 1 or 0; a field that nothing reads, or that its reader brings within what it holds (the
+/// career list's length, a batch's size), is left out.
 struct Range {
     double lowest, highest;
 };
@@ -130,7 +131,6 @@ const std::unordered_map<std::string_view, Range>& Ranges() {
             {"NumberToSpawnTrafficInHighDevices", {0, 50}},
             {"NumberToSpawnTrafficInLowDevices", {0, 50}},
             {"NumberToSpawnTrafficCareerMode", {0, 50}},
-            {"TotalCareerModeLevels", {0, 50}},
             // MainCutscene_Data. A look that does not exist is drawn plainly, so its index is not limited.
             {"TimeAfterCutSceneSkippable", {0, 600}},
             // MainMenu_Data
@@ -170,7 +170,6 @@ const std::unordered_map<std::string_view, Range>& Ranges() {
             {"LevelNo", {1, 1000}},
             {"LevelType", {1, 2}},
             {"EnemyType", {1, 5}},
-            {"MaxEnemies", {1, 50}},
             {"LevelKills", {1, 10000}},
             {"LevelPoints", {1, 1e7}},
         };
