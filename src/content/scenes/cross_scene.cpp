@@ -6,6 +6,7 @@
 #include "core/config/byte_brew_config.h"
 #include "core/global_timer.h"
 #include "core/utility/scene_helpers.h"
+#include "engine/storage/prefs.h"
 #include "platform/ads.h"
 #include "platform/device.h"
 #include "services/ads/ad_helpers.h"
@@ -39,6 +40,31 @@ private:
     }
     float left = 0;
 };
+
+/// Tells the player once when progress stops reaching the disk, and once when it does again.
+class SavingNotice : public Component {
+public:
+    Ref<ui::Text> text;
+
+private:
+    void OnCreate() override { Self().KeepAcrossScenes(); }
+    void OnFrame() override {
+        if (std::exchange(seen, prefs::SavingChanges()) == seen) return;
+        bool held = prefs::SavingState() == prefs::Saving::Held;
+        text->text = held ? "<icon=alert> Progress is not being saved right now" : "Progress is being saved again";
+        // Switched on afresh, the plate pops in and hides itself after its time.
+        Object& plate = *text->Self().Parent();
+        plate.SetActive(false);
+        plate.SetActive(true);
+    }
+    int seen = 0;
+};
+
+void BuildSavingNotice() {
+    auto& notice = NewObject("Saving notice").Add<SavingNotice>();
+    Object& screen = Screen(notice, "Saving", order::CrossScene);
+    notice.text = Notice(screen, "", Top(0, 150, 1000, 90), 6);
+}
 
 void BuildHouseClip(Object& parent) {
     auto& clip = Screen(parent, "House clip", order::Ad).SetActive(false).Add<HouseClip>();
@@ -160,6 +186,7 @@ void BuildCrossSceneObjects() {
     NewObject("Server data").Add<DataManager>();
     NewObject("Bike mode data").Add<BikeModeDataManager>().probeAddress = platform::OperatorSettings().probeAddress;
     BuildAds();
+    BuildSavingNotice();
 }
 
 void BuildGlobalTimer() {
