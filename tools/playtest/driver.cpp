@@ -60,7 +60,15 @@ void Driver::MoveFingers() {
 
 void Driver::Frame() {
     MoveFingers();
-    game.RunFrame(1 / options.fps);
+    game.RunFrame(1 / options.fps, Presenting());
+}
+
+std::function<void()> Driver::Presenting() {
+    if (!options.window) return {};
+    return [&screen = Screen()] {
+        screen.Draw();
+        screen.window.Swap();
+    };
 }
 
 void Driver::Wait(float seconds) {
@@ -189,7 +197,9 @@ std::vector<std::string> Driver::TakeEventNames() {
 }
 
 app::Display& Driver::Screen() {
-    if (!display) display = std::make_unique<app::Display>(WindowOptions{.size = options.size, .offscreen = true});
+    if (!display)
+        display = std::make_unique<app::Display>(
+            WindowOptions{.title = "Alloy City", .size = options.size, .offscreen = !options.window});
     return *display;
 }
 
@@ -201,11 +211,11 @@ void Driver::Shot(const std::filesystem::path& file) {
 
 Driver::Profile Driver::Measure(float seconds, bool draw) {
     Profile profile;
-    std::function<void()> drawing;
+    std::function<void()> drawing = Presenting();
     if (draw) {
-        drawing = [&screen = Screen(), &profile] {
+        drawing = [&screen = Screen(), &profile, shown = options.window] {
             screen.Draw();
-            screen.renderer.Finish();
+            shown ? screen.window.Swap() : screen.renderer.Finish();
             profile.triangles = std::max(profile.triangles, screen.renderer.LastFrame().triangles);
             profile.drawCalls = std::max(profile.drawCalls, screen.renderer.LastFrame().drawCalls);
         };

@@ -17,6 +17,7 @@ struct Options {
     float fps = 60;
     int memoryMb = 4096, osLevel = 30;
     bool adsFill = true;
+    bool window = false;  ///< every frame is drawn and shown in a real window
 };
 
 struct AnalyticsEvent {
@@ -82,6 +83,8 @@ private:
     std::optional<ui::ControlInfo> Usable(const std::string& control) const;
     void MoveFingers();
     app::Display& Screen();
+    /// What each frame draws: nothing, or in a window all of it.
+    std::function<void()> Presenting();
 
     std::unique_ptr<app::Display> display;
     app::Application game;

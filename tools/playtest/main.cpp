@@ -17,6 +17,7 @@ int main(int argc, char** argv) try {
     options.add_option("--memory-mb", given.memoryMb);
     options.add_option("--os-level", given.osLevel);
     options.add_option("--ads", ads)->check(CLI::IsMember({"fill", "none"}));
+    options.add_flag("--window", given.window, "Draw every frame, and show it in a window");
     options.add_option("--scene", scene, "Boot first, and load this scene with the first frame")
         ->check(CLI::Range(0, 7));
     CLI11_PARSE(options, argc, argv);
