@@ -1,6 +1,8 @@
 #include "core/game_manager.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/particles.h"
 #include "engine/storage/prefs.h"
 #include "player/attacks/powers.h"
 #include "player/health.h"
@@ -98,6 +100,48 @@ TEST_F(Attacks, EachHurtsWithinItsReachAndHandsEverythingBack) {
     }
     EXPECT_EQ(Hub().playerHealth->currentHealth, health);
     EXPECT_FALSE(FindObject("Lightning"));
+}
+
+/// The share of the picture that the particles of effects cover, each counted as a square of its size, leaving
+/// out the effects that were playing already.
+float EffectCoverage(const std::set<const ParticleSystem*>& before) {
+    const Camera& camera = *Camera::Current();
+    const float height = 2 * std::tan(Radians(camera.fieldOfView) / 2);
+    float covered = 0;
+    for (const ParticleSystem* system : ParticleSystem::All()) {
+        if (before.contains(system)) continue;
+        for (const auto& particle : system->Particles()) {
+            Vec3 at = system->followsObject ? system->Self().ToWorld(particle.position) : particle.position;
+            Vec3 seen = camera.WorldToViewport(at);
+            if (seen.z < camera.nearClip || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+            float side = std::min(1.f, system->SizeOf(particle) / (seen.z * height));
+            covered += side * side / camera.Aspect();
+        }
+    }
+    return covered;
+}
+
+// The attacks whose look is made of particles. The kick, the fire balls and the armour blast strike at once with a
+// small, quick burst, and the others show models of their own: a hammer, swords, a shark, funnels.
+TEST_F(Attacks, EachShowsItsEffectWithinHalfASecondOfThePress) {
+    StartAlone();
+    const Vec3 start = driver->Player()->Position();
+    for (const char* button : {"HulkSmash", "ThunderAttack", "LazerEye", "FireRainAttackInput", "BlueBlazeAttackInput",
+                               "AttractionAttackInput", "RunAttack", "HorseAttack", "rotatableTornadoAttack",
+                               "FireballAttack", "FireTorch", "Ttornado", "WeatherEffectInput"}) {
+        SCOPED_TRACE(button);
+        driver->Place(start, 0);
+        driver->Wait(1);
+        ASSERT_TRUE(Reach(button));
+        std::set<const ParticleSystem*> before;
+        for (const ParticleSystem* system : ParticleSystem::All())
+            if (system->IsPlaying()) before.insert(system);
+        driver->Hold(button);
+        driver->Wait(.45f);
+        EXPECT_GE(EffectCoverage(before), .04f);
+        driver->ReleaseAll();
+        driver->Wait(9);
+    }
 }
 
 TEST_F(Attacks, ASpentAllowanceLocksItUntilAVideo) {

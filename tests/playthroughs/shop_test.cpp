@@ -77,6 +77,34 @@ TEST_F(Shop, TheWheelPaysThePrizeUnderItsPointerAtEveryRestAngle) {
     }
 }
 
+TEST_F(Shop, TheWheelsFrameNamesTheWonPrizeWhileTheWheelTurnsIdleUntilTheNextSpin) {
+    auto& game = Start();
+    game.SkipTo(ApplicationManager::mainMenuSceneIndex);
+    prefs::SetInt("FirstTimeSpin", 1);
+    prefs::SetInt("TotalSpinsAmount", 2);
+    game.Wait(1);
+    game.TapIfUsable("Close");
+    game.TapWhenUsable("MainMenu.OpenSpinner", 2);
+    auto wheel = Brindmoor::FortuneWheel::Instance();
+    for (int spin = 0; spin < 2; ++spin) {
+        SCOPED_TRACE(spin);
+        game.TapWhenUsable("spinButton", 6);
+        game.Await(
+            "the prize", [&] { return wheel->RewardPanal->IsOn(); }, 6);
+        int won = wheel->SelectedReward();
+        std::string name = wheel->wheelPartsParent->Child(won).Get<Brindmoor::WheelPart>()->CurrentReward;
+        const float before = wheel->wheelToRotate->LocalRotation().z;
+        game.Wait(20);  // the idle turn passes several sectors meanwhile
+        ASSERT_NE(wheel->wheelToRotate->LocalRotation().z, before);
+        for (size_t i = 0; i < wheel->AllRewardImages.size(); ++i)
+            EXPECT_EQ(wheel->AllRewardImages[i]->IsOn(), static_cast<int>(i) == won) << i;
+        std::vector<std::string> shown;
+        for (auto& text : wheel->selectedText->Self().Parent()->GetAllInChildren<ui::Text>())
+            if (!text->text.empty()) shown.push_back(text->text);
+        EXPECT_THAT(shown, testing::ElementsAre(name));
+    }
+}
+
 TEST_F(Shop, AFirstEntryLeadsThroughTheGuidedPurchaseToTheFirstCall) {
     auto& game = Start();
     game.SkipTo(ApplicationManager::GameplaySceneIndex);

@@ -132,6 +132,24 @@ Object& FacingChild(Object& object) {
     return child;
 }
 
+/// Switches its object off that many seconds after it was switched on.
+void EndsAfter(Object& object, float seconds) {
+    Animate(object, [&object, seconds](float time) {
+        if (time > seconds) object.SetActive(false);
+    });
+}
+
+MaterialPtr GoldSkin() {
+    return SkinMaterial(
+        "Stampede", Skin("Stampede", {.main = Amber, .second = Cream, .trim = White, .frame = Brown, .light = Yellow}));
+}
+
+std::shared_ptr<AnimationController> Gallop() {
+    auto gallop = std::make_shared<AnimationController>();
+    gallop->State("Move", clips::CreatureMove(Creature::Horse, 14));
+    return gallop;
+}
+
 }  // namespace
 
 void Animate(Object& object, std::function<void(float)> atTime) { object.Add<Timeline>(std::move(atTime)); }
@@ -238,10 +256,8 @@ void Tornadoes(Object& object) {
 
 void Stampede(Object& object) {
     constexpr float kSeconds = 1.3f;
-    auto gallop = std::make_shared<AnimationController>();
-    gallop->State("Move", clips::CreatureMove(Creature::Horse, 14));
-    const MaterialPtr gold = SkinMaterial(
-        "Stampede", Skin("Stampede", {.main = Amber, .second = Cream, .trim = White, .frame = Brown, .light = Yellow}));
+    auto gallop = Gallop();
+    const MaterialPtr gold = GoldSkin();
     for (float yaw : {-150.f, -85.f, -48.f, -18.f, 18.f, 48.f, 85.f, 150.f}) {
         Object& horse = object.AddChild("Horse", {}, Euler(0, yaw, 0));
         AddCreature(horse, Creature::Horse, gold);
@@ -388,9 +404,113 @@ void Pull(Object& object) {
           {{.from = 900, .to = 140, .length = 1, .decay = 0, .vibrato = .2f, .wobbleRate = 16}, Boom(1, 300, .4f)});
 }
 
+void SmashWindUp(Object& object) {
+    // The ground gathers under the robot as it leaps: dust drawn in and stones that rise, until the blow lands.
+    constexpr float kLands = kSmash * .5f;
+    Puffs(Rgb(Sand))
+        .Rate(90, kLands - .1f)
+        .Ring(3.5f)
+        .Speed(-4, -2)
+        .Gravity(-.25f)
+        .Size(.5f, 1)
+        .Life(.6f)
+        .AddTo(object.AddChild("Dust", {0, .2f, 0}));
+    Shards(Rgb(Tan)).Rate(45, kLands - .2f).Disc(4).Speed(2, 5).Gravity(-.15f).Size(.25f, .55f).Life(.8f).AddTo(object);
+    Glows(Rgb(Orange))
+        .Rate(10, kLands)
+        .Sphere(.3f)
+        .Size(1.3f, 1.7f)
+        .Life(.3f)
+        .AddTo(object.AddChild("Fists", {0, 2.4f, .4f}));
+    Rings(Rgb(Sand)).Rate(5, kLands).Sizes({1, .2f}).Size(9).Life(.5f).AddTo(object.AddChild("Gather", {0, .25f, 0}));
+    EndsAfter(object, kLands + .2f);
+}
+
+void RunCharge(Object& object) {
+    // The charging fist burns and leaves a trail of fire along the run.
+    constexpr float kStrikes = kRun * .35f;
+    Flames(Rgb(Red)).Rate(150, kStrikes).Sphere(.3f).Speed(0, 1).Size(.25f, .5f).Life(.35f, .5f).AddTo(object);
+    Streaks(Rgb(Orange)).Rate(90, kStrikes).Sphere(.8f).Speed(3, 7).Size(.08f, .14f).AddTo(object);
+    Glows(Rgb(Red)).Rate(12, kStrikes).Size(1.4f, 1.8f).Life(.2f).Attached().AddTo(object);
+    EndsAfter(object, kStrikes + .3f);
+}
+
+void FireballCharge(Object& object) {
+    // A ball of fire swells in the hand, drawing sparks in, before it is thrown.
+    Flames(Rgb(Orange)).Rate(90).Sphere(.35f).Speed(0, .4f).Size(.35f, .6f).Life(.25f, .4f).Attached().AddTo(object);
+    Glows(Rgb(Amber)).Rate(14).Size(1.6f, 2.2f).Life(.2f).Attached().AddTo(object);
+    Stars(Rgb(Yellow)).Rate(40).Sphere(1.4f).Speed(-3, -2).Size(.2f, .35f).Life(.4f).Attached().AddTo(object);
+    Animate(object, [&object](float time) { object.SetLocalScale(Vec3(.3f + InverseLerp(0, kLaunch, time))); });
+}
+
+void StampedeCall(Object& object) {
+    // Two golden horses gallop beside the robot as it rears, before the herd breaks out.
+    auto gallop = Gallop();
+    const MaterialPtr gold = GoldSkin();
+    for (float side : {-2.6f, 2.6f}) {
+        Object& horse = object.AddChild("Horse", {side, 0, .8f});
+        AddCreature(horse, Creature::Horse, gold);
+        horse.Add<Animator>(gallop);
+        Puffs(Rgb(Cream)).Rate(30).Ring(.6f).Speed(1, 2).Size(.4f, .8f).AddTo(horse);
+        Animate(horse, [&horse](float time) {
+            horse.SetLocalScale(
+                Vec3(.01f + 1.1f * InverseLerp(0, .15f, time) * InverseLerp(kStomp + .1f, kStomp, time)));
+        });
+    }
+    Stars(Rgb(Yellow)).Rate(50, kStomp).Disc(1.4f).Speed(2, 4).Swirl(200).AddTo(object);
+    EndsAfter(object, kStomp + .15f);
+}
+
+void FireRainCall(Object& object) {
+    // Fire rises from the raised hands into the sky, from where it will rain.
+    constexpr float kUntil = kCastEffect + .5f;
+    for (float side : {-.7f, .7f}) {
+        Flames(Rgb(Red))
+            .Rate(110, kUntil)
+            .Disc(.25f, 6)
+            .Speed(16, 24)
+            .Size(.5f, .9f)
+            .Colors({Rgb(Yellow), Rgb(Orange), Rgb(Red), Rgb(Crimson)})
+            .Life(.7f, .9f)
+            .AddTo(object.AddChild("Column", {side, 2.8f, 0}));
+    }
+    Object& cloud = object.AddChild("Cloud", {0, 10, 12});
+    Flames(Rgb(Red)).Rate(60, kUntil).Disc(7).Speed(0, 1).Size(1.6f, 2.6f).Sizes({.2f, 1, 1, 0}).Life(.8f).AddTo(cloud);
+    Puffs(Rgb(Slate)).Rate(30, kUntil).Disc(8).Speed(0, 1).Size(2, 3).Life(1.2f).AddTo(cloud);
+    EndsAfter(object, kUntil + 1);
+}
+
+void BlazeCall(Object& object) {
+    // Blue fire coils round the robot and climbs before it bursts out.
+    constexpr float kUntil = kCastEffect + .2f;
+    Flames(Rgb(Blue))
+        .Rate(160, kUntil)
+        .Ring(1.6f)
+        .Speed(1, 2)
+        .Gravity(-.6f)
+        .Swirl(420)
+        .Size(.5f, .9f)
+        .Life(.7f)
+        .AddTo(object.AddChild("Coil", {0, .3f, 0}));
+    Glows(Rgb(Cyan))
+        .Rate(8, kUntil)
+        .Sphere(.4f)
+        .Size(3.5f, 4.5f)
+        .Life(.4f)
+        .AddTo(object.AddChild("Core", {0, 1.4f, 0}));
+    Rings(Rgb(Cyan)).Rate(6, kUntil).Sizes({1, .25f}).Size(5).Life(.45f).AddTo(object.AddChild("Draw", {0, .25f, 0}));
+    EndsAfter(object, kUntil + .8f);
+}
+
 void Storm(Object& object) {
-    Streaks(Rgb(Sky)).Rate(520).Disc(18).Speed(-30, -26).Size(.05f).Life(.5f).Limit(300).AddTo(
-        object.AddChild("Clouds", {0, 13, 4}));
+    Streaks(Rgb(Sky)).Rate(900).Disc(18).Speed(-30, -26).Size(.07f).Stretch(.05f).Life(.5f).Limit(450).AddTo(
+        object.AddChild("Rain", {0, 13, 4}));
+    // Heavy clouds roll in low over the street ahead, lit from inside by flashes.
+    Object& clouds = object.AddChild("Clouds", {0, 11, 12});
+    Puffs(Rgb(Slate)).Burst(24).Disc(11).Speed(0, .5f).Size(4, 6).Sizes({.6f, 1, 1, 1}).Life(6).AddTo(clouds);
+    Puffs(Rgb(Charcoal)).Rate(8).Disc(12).Speed(0, .5f).Size(4, 6).Life(3, 4).AddTo(clouds);
+    Glows(Rgb(Sky)).Rate(3).Disc(9).Size(10, 14).Life(.15f).AddTo(clouds);
+    Bolts(Rgb(Sky)).Burst(2).Disc(8).Size(1.4f, 2).AddTo(object.AddChild("First", {0, 0, 14}));
 }
 
 void Lightning(Object& object) {
@@ -398,8 +518,18 @@ void Lightning(Object& object) {
 }
 
 void Gust(Object& object) {
-    Streaks(Rgb(Teal)).Rate(220, .5f).Disc(1.5f).Speed(3, 6).Swirl(700).Size(.14f, .24f).Life(.5f).AddTo(object);
-    Rings(Rgb(Teal)).Rate(10, .5f).Disc(0).Speed(6).Size(4).AddTo(object);
+    // Wind that blows ahead, pale and straight, where the whirling attacks turn.
+    Object& blow = object.AddChild("Blow", {0, 1.4f, .8f});
+    Streaks(Rgb(White))
+        .Rate(260, .6f)
+        .Cone(14, 1.2f)
+        .Speed(22, 30)
+        .Size(.1f, .18f)
+        .Stretch(.04f)
+        .Life(.35f)
+        .AddTo(blow);
+    Puffs(Rgb(Silver)).Rate(40, .6f).Cone(18, .8f).Speed(9, 14).Drag(2).Size(.5f, 1).Life(.5f).AddTo(blow);
+    Rings(Rgb(White)).Rate(6, .6f).Cone(0).Speed(16).Size(3).Life(.5f).AddTo(blow);
     Sound(object, "Gust", {Rush(0, .7f, 500, 3000, .25f)});
 }
 

@@ -36,6 +36,14 @@ void HandHammer(Object& object);
 void HandSword(Object& object);
 void Pull(Object& object);
 
+/// What shows from the press until an attack's own effect starts, each ending by itself.
+void SmashWindUp(Object& object);
+void RunCharge(Object& object);
+void FireballCharge(Object& object);
+void StampedeCall(Object& object);
+void FireRainCall(Object& object);
+void BlazeCall(Object& object);
+
 void Storm(Object& object);
 void Lightning(Object& object);
 void Gust(Object& object);

@@ -21,6 +21,18 @@ class MovesByItsClip : public StateBehaviour {
     }
 };
 
+/// Plays a look of the robot's, found by name below it, from the state's start; the look ends by itself.
+class StartsLook : public StateBehaviour {
+public:
+    explicit StartsLook(std::string name) : name(std::move(name)) {}
+
+private:
+    void OnStateEnter(Animator& animator, float) override {
+        if (Ref<Object> look = animator.Self().Find(name)) look->SetActive(false).SetActive(true);
+    }
+    std::string name;
+};
+
 Pose Wide(float dip, float turn = 0) { return Legs({0, -dip, 0}, {-.2f, 0, .14f}, {.2f, 0, -.14f}, {0, turn, 0}); }
 Pose Leaping(float height) { return Legs({0, height, 0}, {-.05f, height + .35f, .1f}, {.05f, height + .2f, -.2f}); }
 Pose Overhead() { return Trunk({-16, 0, 0}, {-22, 0, 0}) | Arms({-168, 0, 8}, 18); }
@@ -60,7 +72,8 @@ void AddGroundedStates(AnimationController& controller) {
     ActionState(controller,
                 Move("HulkSmash", kSmash,
                      {{.14f, Crouch()}, {.36f, Leaping(1.1f) | Overhead()}, {.5f, Pounding()}, {.82f, Pounding()}}))
-        .Behaviour<HulkSmashAnimatioCallBack>();
+        .Behaviour<HulkSmashAnimatioCallBack>()
+        .Behaviour(StartsLook("SmashWindUp"));
     const Pose stride = Legs({0, -.08f, 0}, {0, .1f, .5f}, {0, .3f, -.5f}) | Trunk({28, 0, 0}, {-22, 0, 0}) |
                         RightArm({-55, 0, 8}, 80) | LeftArm({50, 0, 8}, 70);
     const Pose punch = Pounding() | LeftArm({55, 0, 35}, 30);
@@ -72,7 +85,8 @@ void AddGroundedStates(AnimationController& controller) {
                                   {.35f, punch},
                                   {.8f, punch}})
                                 .Moving(kForward * 11.f, 0, .34f))
-        .Behaviour<RunSmashAttackCallBack>();
+        .Behaviour<RunSmashAttackCallBack>()
+        .Behaviour(StartsLook("RunCharge"));
     const Pose jaws = Wide(.2f) | RightArm({-150, 0, 0}, 20) | LeftArm({-35, 0, 0}, 20);
     ActionState(controller,
                 Move("Shark", kShark, {{.15f, Gathered()}, {.38f, jaws}, {.46f, Pushing()}, {.85f, Pushing()}}))
@@ -93,7 +107,8 @@ void AddGroundedStates(AnimationController& controller) {
         Legs({0, 0, -.1f}, {-.1f, 0, 0}, {.15f, .7f, .35f}) | Trunk({-18, 0, 0}) | Arms({-110, 0, 25}, 95);
     State(controller,
           Move("Horse Power", kStomp + .35f,
-               {{.45f, rearing}, {.56f, rearing}, {.68f, Wide(.4f) | Trunk({25, 0, 0}) | Arms({25, 0, 45}, 30)}}));
+               {{.45f, rearing}, {.56f, rearing}, {.68f, Wide(.4f) | Trunk({25, 0, 0}) | Arms({25, 0, 45}, 30)}}))
+        .Behaviour(StartsLook("StampedeCall"));
     const Pose cupped =
         Wide(.25f, 35) | Trunk({5, 40, 0}, {0, -60, 0}) | RightArm({35, 0, 15}, 95) | LeftArm({-45, -50, 0}, 70);
     State(controller, Move("FireBallAttack", kLaunch + .3f, {{.25f, cupped}, {.58f, cupped}, {.72f, Pushing()}}));
@@ -107,7 +122,8 @@ void AddGroundedStates(AnimationController& controller) {
 }
 
 void AddCastStates(AnimationController& controller) {
-    State(controller, Move("FireRain", kCast, {{.1f, Gathered()}, {.22f, Spread(155)}, {.9f, Spread(140)}}));
+    State(controller, Move("FireRain", kCast, {{.1f, Gathered()}, {.22f, Spread(155)}, {.9f, Spread(140)}}))
+        .Behaviour(StartsLook("FireRainCall"));
     State(
         controller,
         Move(
@@ -117,7 +133,8 @@ void AddCastStates(AnimationController& controller) {
     State(controller, Move("SwordCast", kCast,
                            {{.15f, Pointing(125)}, {.4f, Pointing(135)}, {.5f, Pointing(40)}, {.9f, Pointing(45)}}));
     State(controller,
-          Move("BlueBlaze", kCast, {{.12f, Gathered()}, {.3f, Gathered()}, {.4f, Spread(65)}, {.9f, Spread(75)}}));
+          Move("BlueBlaze", kCast, {{.12f, Gathered()}, {.3f, Gathered()}, {.4f, Spread(65)}, {.9f, Spread(75)}}))
+        .Behaviour(StartsLook("BlazeCall"));
     State(controller, Move("Attraction", kPull,
                            {{.07f, Pointing(92)},
                             {.24f, Pointing(92) | RightArm({-60, 30, 0}, 85)},

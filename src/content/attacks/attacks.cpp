@@ -84,6 +84,11 @@ void AddGroundedAttacks(Robot& robot, Object& world, bool tutorial) {
     Object& body = *robot.body;
     AddSuperKick(robot);
     AddAreaAttack<HulkSmashAbility>(robot).hulkSmashParticle = Hidden(body, "GroundSmash", looks::GroundSmash);
+    // Their states show these from the press, as their own effects come late in the clip.
+    Hidden(body, "SmashWindUp", looks::SmashWindUp);
+    Hidden(body, "StampedeCall", looks::StampedeCall);
+    Hidden(body, "FireRainCall", looks::FireRainCall);
+    Hidden(body, "BlazeCall", looks::BlazeCall);
     AddAreaAttack<RunAttckAbility>(robot).eunAttackParticle = Hidden(body, "RunSmash", looks::RunSmash);
     AddAreaAttack<SharkAttackAbility>(robot).sharkAttackParticle = Hidden(body, "SharkLeap", looks::Shark);
     AddAreaAttack<ThunderAttackAbility>(robot).tunderAttackParticle = Hidden(body, "Thunder", looks::Thunder);
@@ -99,7 +104,8 @@ void AddGroundedAttacks(Robot& robot, Object& world, bool tutorial) {
 
     auto& launch = robot.hub->AddAbility<FireballAttack>();
     launch.attacktime = kLaunch;
-    launch.EnableFireInHand = Hidden(*robot.model->Find("GripR"), "Fireball", Fire(.7f));
+    launch.EnableFireInHand = Hidden(*robot.model->Find("GripR"), "Fireball", looks::FireballCharge);
+    Hidden(*robot.model->Find("GripR"), "RunCharge", looks::RunCharge);
     AddSound(*launch.EnableFireInHand, sounds::Charge(), .6f);
     launch.FireballFire = body.Add<CarWeaponSystem>();
     launch.FireballFire->Fireball =
@@ -199,13 +205,15 @@ void AddTorch(Robot& robot) {
     for (float side : {-.3f, .3f}) {
         torch.allFireTorchParticles.emplace_back(AddOnCall(*robot.model->Find("Chest"), "Torch",
                                                            [](Object& nozzle) {
+                                                               // A long jet of flame, not a cloud.
                                                                Flames()
-                                                                   .Rate(90)
-                                                                   .Cone(8)
-                                                                   .Speed(11, 15)
+                                                                   .Rate(160)
+                                                                   .Cone(6)
+                                                                   .Speed(18, 24)
                                                                    .Gravity(-.4f)
-                                                                   .Size(.6f, 1.1f)
-                                                                   .Sizes({.2f, .7f, 1, 0})
+                                                                   .Size(.5f, 1.2f)
+                                                                   .Sizes({.15f, .6f, 1, .4f})
+                                                                   .Life(.45f, .6f)
                                                                    .AddTo(nozzle);
                                                            },
                                                            {side, .3f, .8f}));
@@ -221,11 +229,19 @@ void AddTorch(Robot& robot) {
 void AddLaser(Robot& robot) {
     Object& beam = robot.body->AddChild("Lazer").SetActive(false);
     auto& lazer = beam.Add<Lazer>();
-    lazer.line = AddBeam(beam, Rgb(palette::Red), .22f);
-    lazer.line->endWidth = .5f;
+    // A thick, hot beam with a glare at the eyes and a burning spot where it lands, so it reads from far off.
+    lazer.line = AddBeam(beam, Rgb(palette::Red), .45f);
+    lazer.line->endWidth = 1.2f;
     lazer.lazerDamage = 5;
-    lazer.endParticel = Add(beam, "Burn", Fire(.7f, Rgb(palette::Red)));
-    Streaks(Rgb(palette::Amber)).Rate(70).Speed(5, 10).AddTo(*lazer.endParticel);
+    lazer.endParticel = Add(beam, "Burn", Fire(1.6f, Rgb(palette::Red)));
+    Streaks(Rgb(palette::Amber)).Rate(140).Sphere(.3f).Speed(6, 12).Size(.1f, .16f).AddTo(*lazer.endParticel);
+    Glows(Rgb(palette::Red)).Rate(12).Size(3, 4).Life(.25f).Attached().AddTo(*lazer.endParticel);
+    Object& glare = beam.AddChild("Glare");
+    Glows(Rgb(palette::Red)).Rate(20).Size(1.2f, 1.6f).Life(.15f).Attached().AddTo(glare);
+    Stars(Rgb(palette::Pink)).Rate(25).Sphere(.15f).Speed(1, 2).Size(.25f, .4f).Life(.25f).AddTo(glare);
+    looks::Animate(glare, [&glare, &line = *lazer.line](float) {
+        if (!line.points.empty()) glare.SetPosition(line.points.front());
+    });
     AddLoop(beam,
             synth::Effect("LaserEyes",
                           {{.wave = synth::Saw,

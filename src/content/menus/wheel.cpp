@@ -106,15 +106,15 @@ void BuildDisc(FortuneWheel& wheel, Object& stage, Object& prizeFrame) {
 }
 
 void BuildRewardPanel(FortuneWheel& wheel, Object& screen, ui::Text& balance) {
-    // Under the wheel, clear of the spin buttons beside it.
-    Object& panel = PopIn(Panel(screen, "Reward", Bottom(-330, 40, 800, 210), Rgb(0x16233F))).SetActive(false);
+    // Beside the wheel, under the prize's frame, over the spin counter and button, which are locked meanwhile.
+    Object& panel = PopIn(Panel(screen, "Reward", Center(470, -140, 560, 250), Rgb(0x16233F))).SetActive(false);
     wheel.RewardPanal = panel;
     auto& reward = panel.Add<RewardScript>();
     static_cast<FourSkins&>(reward) = SkinsFor(kPrizes[0].skin, kPrizes[2].skin, kPrizes[4].skin, kPrizes[6].skin);
     AddSound(panel, sounds::Fanfare(), 0.7f);
     Object& lines = Group(panel, "Lines", Fill(24));
-    reward.RewardText = Heading(lines, "", TopStrip(10, 80), 42);
-    reward.CoinsText = Heading(lines, "", BottomStrip(4, 80), 60, colors::Coin);
+    reward.RewardText = Heading(lines, "", TopStrip(4, 116), 40);
+    reward.CoinsText = Heading(lines, "", BottomStrip(0, 76), 60, colors::Coin);
     balance.Self().Add<CoinsUpdater>().coinText = balance;
     reward.Coins = balance.Self();
     reward.AmountMoving = PopIn(Heading(screen, "", TopRight(40, 124, 280, 80), 60, colors::Coin)).SetActive(false);

@@ -21,6 +21,8 @@ public:
     bool drawsSky = true;       ///< without it, a texture camera lights its subject from the front, whatever the hour
     Color background = kBlack;  ///< without a sky; kClear gives a portrait with no backdrop
     int frameInterval = 1;      ///< a texture camera draws every Nth frame; at 0, once each time it is switched on
+    /// What it follows. Labels in the world that face it give way when they stand between it and its subject.
+    Ref<Object> subject;
 
     /// The screen camera that draws; empty when there is none.
     static Ref<Camera> Current();

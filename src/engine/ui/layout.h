@@ -20,6 +20,8 @@ public:
     bool facesCamera = true;
     Vec2 worldSize{200, 100};
     float metresPerUnit = 0.01f;
+    /// Reference units across its longer side, at most, of one that faces the camera; 0 lets it grow.
+    float largestOnScreen = 200;
 
 private:
     void OnSwitchOn() override;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kUnseen = 0.004f;
 constexpr float kLockedAlpha = 0.45f;
+/// Metres by which a label in the world stands before the camera's subject when it starts to fade, and is gone.
+constexpr float kFadeFrom = 0.5f, kFadeTo = 1.5f;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
@@ -25,9 +27,16 @@ public:
         Quat facing = (camera ? camera->Self() : canvas.Self()).Rotation();
         float unit = canvas.metresPerUnit * canvas.Self().Scale().y;
         origin = canvas.Self().Position();
+        if (camera) {
+            unit *= Shrink(*camera, unit);
+            fade = Fade(*camera);
+        }
         right = facing * kRight * unit;
         up = facing * kUp * unit;
     }
+
+    /// Nothing of it would show.
+    bool Hidden() const { return fade < kUnseen; }
 
     bool Visit(Shown& element) {
         if (element.alpha < kUnseen) return false;
@@ -52,6 +61,27 @@ public:
     }
 
 private:
+    /// A label that faces the camera grows as it nears; past its largest size on screen it keeps that size.
+    float Shrink(const Camera& camera, float unit) const {
+        if (canvas.largestOnScreen <= 0) return 1;
+        Vec3 centre = camera.WorldToScreen(origin);
+        if (centre.z <= camera.nearClip) return 0;
+        float side = std::max(canvas.worldSize.x, canvas.worldSize.y) * unit;
+        Vec3 edge = camera.WorldToScreen(origin + camera.Self().Right() * side);
+        float across = Length(Vec2(edge) - Vec2(centre)) / ScreenScale();
+        return across > canvas.largestOnScreen ? canvas.largestOnScreen / across : 1;
+    }
+
+    /// One nearer than the camera's subject stands in front of it and would cover the view, so it fades out.
+    float Fade(const Camera& camera) const {
+        Vec3 eye = camera.Self().Position(), forward = camera.Self().Forward();
+        float depth = Dot(origin - eye, forward);
+        if (depth <= camera.nearClip) return 0;
+        if (!camera.subject || !camera.subject->IsActive()) return 1;
+        float behind = Dot(camera.subject->Position() - eye, forward) - depth;
+        return 1 - Clamp01((behind - kFadeFrom) / (kFadeTo - kFadeFrom));
+    }
+
     void Use(const TexturePtr& texture) {
         bool clipped = shown->clipped && !canvas.inWorld;
         int layer = canvas.inWorld ? canvas.Self().Layer() : 0;
@@ -66,7 +96,7 @@ private:
 
     uint32_t AddVertex(Vec2 local, Vec2 uv, Color color) {
         Vec2 point = shown->placement.ToScreen(local);
-        color.a *= shown->alpha;
+        color.a *= shown->alpha * fade;
         list.vertices.push_back({origin + right * point.x + up * point.y, uv, ToPixel(color)});
         return static_cast<uint32_t>(list.vertices.size() - 1);
     }
@@ -182,6 +212,7 @@ private:
     const Canvas& canvas;
     const Shown* shown = nullptr;
     Vec3 origin, right = kRight, up = kUp;
+    float fade = 1;
 };
 
 }  // namespace
@@ -194,6 +225,7 @@ void Paint(DrawList& worldCanvases, DrawList& screen) {
     }
     for (const Canvas* canvas : ActiveCanvases()) {
         Painter painter(canvas->inWorld ? worldCanvases : screen, *canvas);
+        if (painter.Hidden()) continue;
         Walk(*canvas, [&](Shown& element) { return painter.Visit(element); });
     }
 }

@@ -95,6 +95,7 @@ void FortuneWheel::StartSpin() {
 
 Routine FortuneWheel::RotateWheel(float time, float maxAngle) {
     spinning = true;
+    holdsPrize = false;
     partUnderPointer = -1;
     const float start = Angle();
     for (float elapsed = 0; elapsed < time; elapsed += timing::Delta()) {
@@ -118,10 +119,12 @@ void FortuneWheel::FollowPointer() {
     if (index == before) return;
     const WheelPart& part = *wheelPartsParent->Child(index).Get<WheelPart>();
     if (before >= 0) part.pointCollider->OnPointerContact();
-    part.OnPointerContact();
+    // The idle turn goes on after a prize, whose name must stay in the frame.
+    if (!holdsPrize || spinning) part.OnPointerContact();
 }
 
 Routine FortuneWheel::ShowHideParticles() {
+    holdsPrize = true;
     SetAllActive({winParticles, RewardPanal}, true);
     co_await Seconds(4.5f);
     RewardPanal->SetActive(false);

@@ -102,6 +102,7 @@ private:
 
     int _selectReward = 0, partUnderPointer = -1;
     bool spinning = false;
+    bool holdsPrize = false;  ///< from a prize until the next spin, the sectors that pass the pointer select nothing
     float anglePerReward = 0;
     std::vector<Ref<AudioSource>> audSource;
     std::vector<Ref<DotLight>> lightObjs;

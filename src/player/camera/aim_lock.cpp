@@ -37,6 +37,7 @@ void AimLockController::PointAt(const _PlayerTransformation& form) {
     lockedCrossHair = form.lockedCrossHair;
     currentPlayer = form.Player;
     currentPlayerCamera = form.PlayerCamera->Get<Camera>();
+    if (currentPlayerCamera) currentPlayerCamera->subject = currentPlayer;
     rayPoint = form.RayPoint;
     lockedCrossHairImage = lockedCrossHair->Self().Get<ui::Image>();
 }

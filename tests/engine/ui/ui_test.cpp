@@ -1,6 +1,7 @@
 #include "engine/ui/ui.h"
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
 #include "support/game_test.h"
 
@@ -122,6 +123,45 @@ TEST_F(Interface, TextWrapsShrinksAndKnowsItsLinks) {
     ui::Paint(world, screen);
     ASSERT_GT(screen.vertices.size(), 80u);
     for (auto& vertex : screen.vertices) EXPECT_TRUE((Rect{{344, 344}, {656, 656}}.Contains(vertex.position)));
+}
+
+TEST_F(Interface, ABarInTheWorldKeepsToItsLargestSizeOnScreenAndGivesWayBeforeTheCamerasSubject) {
+    Camera& camera = NewObject("Camera").Add<Camera>();
+    Object& subject = NewObject("Subject", {0, 0, 6});
+    Object& bar = NewObject("Bar");
+    auto& world = bar.Add<ui::Canvas>();
+    world.inWorld = true;
+    world.worldSize = {140, 18};
+    bar.AddChild("Fill").Add<ui::Image>();
+    struct Case {
+        Vec3 position;
+        bool followed;  ///< the camera has its subject
+        float width;    ///< pixels across, or 0 when nothing shows
+    };
+    // 1.4 m seen from 10 m fills 131 of the 1080 pixels of a 60 degree view, from 5.8 m 226 and from 0.8 m 1600.
+    const Case cases[] = {{{0, 0, 10}, true, 131},
+                          {{0.5f, 0, 5.8f}, true, 200},
+                          {{0.3f, 0, 0.8f}, false, 200},
+                          {{0.5f, 0, 3}, true, 0},
+                          {{0, 0, -2}, false, 0}};
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.position.z);
+        camera.subject = tried.followed ? subject : Ref<Object>();
+        bar.SetPosition(tried.position);
+        DrawList inWorld, screen;
+        ui::Paint(inWorld, screen);
+        if (tried.width == 0) {
+            EXPECT_TRUE(inWorld.vertices.empty());
+            continue;
+        }
+        ASSERT_FALSE(inWorld.vertices.empty());
+        float least = 1e9f, most = -1e9f;
+        for (auto& vertex : inWorld.vertices) {
+            least = std::min(least, camera.WorldToScreen(vertex.position).x);
+            most = std::max(most, camera.WorldToScreen(vertex.position).x);
+        }
+        EXPECT_NEAR(most - least, tried.width, 2);
+    }
 }
 
 }  // namespace
