@@ -38,12 +38,17 @@ void LevelUIPanel::OnStart() {
         const Ref<LevelInfo> level = Instantiate(LevelPrefab, {}, {}, LevelContainer).Get<LevelInfo>();
         level->SetLevelNo(number);
         level->SetLevelName(fmt::format("Level {}", number));
-        level->SetLevelRenderSprite(RandomLevelSprite());
+        level->SetLevelRenderSprite(RandomLevelSprite(number));
         if (number == 1) level->SetLevelUnLockedStatus(true, number);
         Levels.push_back(level);
     }
     EnableSelector();
     SetData();
+}
+
+ui::Sprite LevelUIPanel::RandomLevelSprite(int level) const {
+    if (LevelSprite.empty()) return {};
+    return LevelSprite.at(LevelPicture(level, static_cast<int>(LevelSprite.size())));
 }
 
 void LevelUIPanel::UnlockAllLevels() {

@@ -54,7 +54,8 @@ public:
     void SetData();
     void UnlockAllLevels();
     void EnableSelector();
-    ui::Sprite RandomLevelSprite() const { return Random().Pick(LevelSprite); }
+    /// The level's thumbnail, the one that its cover in play shows too.
+    ui::Sprite RandomLevelSprite(int level) const;
     /// Brings the highest open level into view.
     void SnapTo() { contentPanel->position.x = static_cast<float>(totalUnlockedLevels - 1) * -kLevelPitch; }
 

@@ -28,8 +28,8 @@ struct Career : Playthrough {
             prefs::SetInt(kCareerUnlockedKey, unlocked);
         });
     }
-    Driver& OpenList() {
-        Start().SkipTo(kMenu);
+    Driver& OpenList(playtest::Options options = {}) {
+        Start(options).SkipTo(kMenu);
         prefs::SetInt("TutorialPlayed", 1);
         driver->Wait(1);
         driver->TapIfUsable("Close");
@@ -152,6 +152,36 @@ TEST_F(Career, TheListOpensOnTheLastLevelAndThePickedOneWaitsForTheFirstPlayHint
     GameManager::Instance->EnableShopTutorial(false);
     AwaitBatch();
     EXPECT_EQ(ModeManager::Instance->CurrentLevel, 2);
+}
+
+TEST_F(Career, ALevelKeepsItsPictureFromRunToRunAndItsCoverInPlayShowsIt) {
+    const auto place = [](const std::vector<ui::Sprite>& pictures, const ui::Sprite& picture) {
+        return std::ranges::find(pictures, picture.make, &ui::Sprite::make) - pictures.begin();
+    };
+    const auto picks = [&] {
+        std::vector<long> indices;
+        for (const auto& level : LevelUIPanel::instance->Levels)
+            indices.push_back(place(LevelUIPanel::instance->LevelSprite, level->LevelRender->sprite));
+        return indices;
+    };
+    OpenList();
+    const std::vector<long> first = picks();
+    ASSERT_EQ(first.size(), 50);
+    EXPECT_GT(std::set(first.begin(), first.end()).size(), 2);
+    OpenList({.seed = 77});
+    EXPECT_EQ(picks(), first);
+
+    for (int level : {1, 49}) {
+        StartLevel(level);
+        driver->Await(
+            "the objective", [&] { return driver->Shows("TO COMPLETE LEVEL"); }, 20);
+        std::vector<long> shown;
+        for (const auto& image : ModeManager::Instance->objectivePanal->GetAllInChildren<ui::Image>())
+            if (long at = place(content::LevelPictures(), image->sprite); at < 4) shown.push_back(at);
+        // The level's picture comes before the faces of its fighters.
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0], first[level - 1]) << level;
+    }
 }
 
 TEST_F(Career, TheListOffersWhatTheTableHoldsAndAtLeastOne) {

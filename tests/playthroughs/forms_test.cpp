@@ -2,6 +2,7 @@
 #include "content/enemies/enemies.h"
 #include "core/game_manager.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "playtest/pilot.h"
 #include "support/playthrough.h"
 #include "world/health/enemy_health.h"
@@ -162,6 +163,30 @@ TEST_F(Forms, AChangeInMidAirAgainstAWallOrOnARoofLeavesThePlayerFree) {
             driver->Place(arrived, 0);
             Become("Robot");
         }
+    }
+}
+
+TEST_F(Forms, AnAnimalWithItsBackToAWallStaysInTheMiddleOfItsPicture) {
+    StartInCity();
+    Game().EnemyPoolGO->SetActive(false);
+    const Vec3 roof = city::CityPlan().roofs.front().position;
+    const auto wall = physics::Raycast({kUp, Normalize(Flat(roof))}, 200, {MaskOf(layers::Buildings)});
+    ASSERT_TRUE(wall);
+    for (const char* name : {"Tiger", "Snake"}) {
+        Become(name);
+        for (float gap : {.8f, 2.f, 4.f}) {
+            SCOPED_TRACE(fmt::format("{} {} m from the wall", name, gap));
+            driver->Place(Flat(wall->point + wall->normal * gap), YawOf(wall->normal));
+            driver->Wait(1.5f);
+            const Camera& camera = *Game().activeCamera->Get<Camera>();
+            // Its back, and the head in front, which a camera pulled in close and high had lost.
+            for (Vec3 part : {Vec3(0, .9f, -.5f), Vec3(0, .9f, .8f)}) {
+                const Vec3 seen = camera.WorldToViewport(driver->Player()->ToWorld(part));
+                EXPECT_GT(seen.z, 0);
+                for (float across : {seen.x, seen.y}) EXPECT_NEAR(across, .5f, .35f) << part.z;
+            }
+        }
+        Become("Robot");
     }
 }
 

@@ -1,8 +1,11 @@
 #include <fstream>
 
+#include "content/menus/shop_items.h"
 #include "core/config/byte_brew_config.h"
+#include "core/game_manager.h"
 #include "core/global_timer.h"
 #include "engine/storage/prefs.h"
+#include "menus/shop/carousels.h"
 #include "support/playthrough.h"
 
 using namespace game;
@@ -161,6 +164,36 @@ TEST_F(Menu, ACarouselSellsForExactlyItsPrice) {
     game.Wait(0.1f);
     EXPECT_TRUE(game.CanTap("MainMenu.SwitchToCharactersSelection"));
     EXPECT_EQ(prefs::GetInt("Coins"), 0);
+}
+
+TEST_F(Menu, TheStoreSellsOnlyWhatPlayHasAndNothingTheSkinsListGivesFree) {
+    auto& game = Open();
+    Press({"MainMenu.SwitchToRobotSelection", "MainMenu.SwitchToCharactersSelection"});
+    const auto sold = [&](const char* carousel) {
+        std::vector<std::string> names;
+        for (const Ref<Object>& screen : game.Find(carousel))
+            for (const auto& entry : screen->Get<PricedCarousel>()->entries)
+                if (entry->UnlockPrice > 0) names.push_back(entry->Name);
+        return names;
+    };
+    const std::vector<std::string> animals = sold("AnimalSelectionController");
+    Press({"Tray(cars)"});
+    const std::vector<std::string> cars = sold("CarSelectionController");
+    ASSERT_FALSE(animals.empty());
+    ASSERT_FALSE(cars.empty());
+
+    StartInCity();
+    std::vector<std::string> forms, parked;
+    for (const auto& record : GameManager::Instance->playerTransformations)
+        forms.emplace_back(NameOf(record.PlayerMode));
+    for (const Ref<Object>& point : driver->Find("PickableCar")) parked.push_back(point->name);
+    for (const std::string& animal : animals) EXPECT_THAT(forms, Contains(animal));
+    for (const std::string& car : cars) {
+        for (const auto& skin : content::ShopItems(content::InventoryCategory::Vehicle))
+            EXPECT_THAT(car, testing::Not(testing::StartsWith(skin.ItemName)));
+        // "Sports Car" stands parked as "Red_SportsCar".
+        EXPECT_THAT(parked, Contains(HasSubstr("_" + car.substr(0, car.find(' '))))) << car;
+    }
 }
 
 }  // namespace

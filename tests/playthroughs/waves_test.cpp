@@ -1,4 +1,6 @@
+#include "content/models/robots.h"
 #include "content/models/skins.h"
+#include "content/ui/theme.h"
 #include "engine/render/mesh_view.h"
 #include "engine/storage/prefs.h"
 #include "kits/brawler/fighter.h"
@@ -88,6 +90,14 @@ TEST_F(Waves, CountdownEndsInACallThatBringsTheChosenRobot) {
     EXPECT_EQ(Group(), 4);
     EXPECT_EQ(play.Player()->GetInChildren<MeshView>()->material->GetTexture(),
               content::SkinTexture(content::SkinSet::Robot, 2));
+    // The face beside the health bar is that robot's too.
+    const auto painted = [](const ui::Sprite& sprite) { return (*sprite.make)()->pixels; };
+    std::vector<ui::Sprite> faces;
+    for (const auto& image : FindObject("Face")->GetAllInChildren<ui::Image>())
+        if (image->sprite.make) faces.push_back(image->sprite);
+    ASSERT_EQ(faces.size(), 1);
+    const auto chosen = [](Object& model) { content::AddHero(model, FixedMaterial(content::SkinSet::Robot, 2)); };
+    EXPECT_EQ(painted(faces[0]), painted(content::theme::Portrait("Robot3 face", chosen, {.focus = 0.35f})));
     playtest::PlayWaves(play);
     play.Tap("GlobalTimer.LoadMainGamePlay");
     AwaitScene(kCity);

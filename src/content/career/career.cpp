@@ -54,16 +54,21 @@ void BuildProgress(ModeManager& career, Object& hud) {
         Flash(hud, fmt::format("Enemy destroyed  +{}", career.EnemyKillPoints), Center(0, 250, 620, 60), 1.4f).Self();
 }
 
-/// The level's number over the faces of its fighters, brought up to date whenever the panel shows.
+/// The level's picture as the level list shows it, its number and the faces of its fighters, brought up to date
+/// whenever the panel shows.
 void AddLevelCard(ModeManager& career, Object& panel) {
-    ui::Text& title = Heading(panel, "", Center(0, 190, 800, 100), 80, colors::Accent);
-    Object& row = Row(panel, Center(0, 10, 1000, 230));
+    ui::Image& frame = Picture(panel, Card(colors::Card, colors::Edge), Center(-370, 60, 330, 340));
+    ui::Image& picture = AddLevelPicture(frame, Center(0, 0, 300, 310));
+    ui::Text& title = Heading(panel, "", Center(170, 170, 660, 100), 80, colors::Accent);
+    Label(panel, "FIGHTERS", Center(170, 95, 660, 50), 30, colors::Muted).bold = true;
+    Object& row = Row(panel, Center(170, -20, 660, 160), 16);
     for (int kind = 1; kind <= kKinds; ++kind) {
-        Picture(Picture(row, Card(Rgb(0x4A6A9C), colors::Edge), Sized(230, 230)),
-                FighterPortrait(static_cast<EnemyTypes>(kind)), Fill(6));
+        Picture(Picture(row, Card(Rgb(0x4A6A9C), colors::Edge), Sized(150, 150)),
+                FighterPortrait(static_cast<EnemyTypes>(kind)), Fill(5));
     }
-    WhenOn(panel, [&] {
+    WhenOn(panel, [&, pictures = LevelPictures()] {
         title.text = fmt::format("LEVEL {}", career.CurrentLevel);
+        picture.sprite = pictures.at(LevelPicture(career.CurrentLevel, static_cast<int>(pictures.size())));
         const EnemyTypes foes = career.CurrentModeLevelInfo.EnemyType;
         for (int i = 0; i < kKinds; ++i)
             row.Child(i).SetActive(foes == EnemyTypes::All || static_cast<int>(foes) == i + 1);

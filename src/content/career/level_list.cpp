@@ -15,9 +15,7 @@ void MakeLevelCard(Object& card) {
     card.Add<ui::Box>(Sized(kCardWidth, kCardHeight));
     auto& level = card.Add<LevelInfo>();
     level.LevelStateImage = card.Add<ui::Image>();
-    ui::Image& sky = Picture(card, {}, Top(0, 18, 309, 320), Rgb(0xFFD9A0));
-    sky.bottomShade = Rgb(0x5C7FD0);
-    level.LevelRender = Picture(sky, {}, Bottom(0, 0, 309, 309));
+    level.LevelRender = AddLevelPicture(card, Top(0, 18, 309, 320));
     level.LevelNameText = Heading(card, "", BottomStrip(28, 80, 16), 54);
     level.Selector = Picture(card, RoundedOutline(22), Fill(-6), colors::Accent).Self();
     Heading(level.Selector, "<icon=check-circle>", TopLeft(26, 26, 80, 80), 68, colors::Good);
@@ -41,6 +39,20 @@ private:
 
 }  // namespace
 
+std::vector<Sprite> LevelPictures() {
+    std::vector<Sprite> pictures;
+    for (EnemyTypes kind :
+         {EnemyTypes::Shooter, EnemyTypes::SwordNinja, EnemyTypes::HeavyRobot, EnemyTypes::GundumRobot})
+        pictures.push_back(FighterPortrait(kind));
+    return pictures;
+}
+
+ui::Image& AddLevelPicture(Node parent, Place place) {
+    ui::Image& sky = Picture(parent, {}, place, Rgb(0xFFD9A0));
+    sky.bottomShade = Rgb(0x5C7FD0);
+    return Picture(sky, {}, Bottom(0, 0, place.size.x, place.size.x));
+}
+
 void BuildCareerLevelList(MainMenu& menu, Object& screen) {
     // The view is one card wide, so that any card can come to the middle; its neighbours show beside it.
     Object& window = Group(screen, "Levels", Center(0, 40, kCardWidth, kCardHeight));
@@ -61,9 +73,7 @@ void BuildCareerLevelList(MainMenu& menu, Object& screen) {
     list.LevelNormalSprite = Card(colors::Card, colors::Edge);
     list.LevelSelectSprite = Card(Rgb(0xB8641A), colors::Accent);
     list.LevelLockedSprite = Card(colors::Ink, colors::Muted);
-    for (EnemyTypes kind :
-         {EnemyTypes::Shooter, EnemyTypes::SwordNinja, EnemyTypes::HeavyRobot, EnemyTypes::GundumRobot})
-        list.LevelSprite.push_back(FighterPortrait(kind));
+    list.LevelSprite = LevelPictures();
 
     ui::Slider& slider = Slider(screen, "LevelScroll", Center(0, -290, 1100, 96));
     slider.stepKeys = {"Left", "Right"};

@@ -3,6 +3,7 @@
 #include "content/animations/biped_clips.h"
 #include "content/menus/shop_screen.h"
 #include "content/menus/stage.h"
+#include "content/models/rides.h"
 #include "content/models/robots.h"
 #include "content/models/weapons.h"
 #include "content/sounds/sounds.h"
@@ -96,11 +97,17 @@ Template Rival(const RobotDesign& design) {
     };
 }
 
-/// Without a skin it wears the equipped one.
-Template Form(Category category, std::optional<int> skin = {}) {
-    SkinSet set = SkinSetOf(category);
-    return
-        [=](Object& stand) { AddFormPreview(stand, category, skin ? FixedMaterial(set, *skin) : PlayMaterial(set)); };
+/// It wears the equipped skin.
+Template Form(Category category) {
+    return [=](Object& stand) { AddFormPreview(stand, category, PlayMaterial(SkinSetOf(category))); };
+}
+
+/// One of the city's cars that the robot can take over, as it stands parked.
+Template StreetRide(StreetCar car, uint32_t color) {
+    return [=](Object& stand) {
+        Object& model = stand.AddChild("Street car").SetLocalScale(Vec3(0.8f));
+        AddStreetCar(model, car, color);
+    };
 }
 
 void AddGun(GunInventory& guns, Object& studio, const char* name, std::array<float, 4> bars,
@@ -145,8 +152,8 @@ Object& BuildRobotShowroom(Object& parent, const ShowroomWiring& wiring) {
 Object& BuildAnimalShowroom(Object& parent, const ShowroomWiring& wiring) {
     return BuildShowroom<AnimalStats, AnimalSelectionController>(
         parent, wiring, "AnimalSelectionController", "ShowroomAnimal", kMoverBars,
+        // Only the animals that the robot turns into.
         {{"Tiger", {0.75f, 0.85f, 0.8f, 0.6f}, 0, Form(Category::Tiger)},
-         {"Horse", {0.85f, 0.6f, 0.55f, 0.9f}, 1000, Form(Category::Horse)},
          {"Snake", {0.5f, 0.95f, 0.9f, 0.7f}, 2500, Form(Category::Snake)},
          {"Eagle", {0.95f, 0.8f, 0.45f, 0.65f}, 5000, Form(Category::Eagle)},
          {"Dragon", {0.8f, 0.55f, 0.5f, 1}, 10000, Form(Category::Dragon)}});
@@ -155,10 +162,12 @@ Object& BuildAnimalShowroom(Object& parent, const ShowroomWiring& wiring) {
 Object& BuildCarShowroom(Object& parent, const ShowroomWiring& wiring) {
     return BuildShowroom<CarStats, CarSelectionController>(
         parent, wiring, "CarSelectionController", "ShowroomCar", kMoverBars,
+        // The robot's own car, then cars parked in the city. Its paint jobs belong to the Skins list, which equips
+        // them free, so none of them is sold here.
         {{"Street Hunter", {0.7f, 0.7f, 0.65f, 0.7f}, 0, Form(Category::Vehicle)},
-         {"Firebolt GT", {0.95f, 0.6f, 0.55f, 0.45f}, 2000, Form(Category::Vehicle, 1)},
-         {"Trooper 4x4", {0.55f, 0.75f, 0.9f, 0.95f}, 4000, Form(Category::Vehicle, 2)},
-         {"Gold Rush XL", {0.9f, 0.9f, 0.8f, 0.75f}, 9000, Form(Category::Vehicle, 5)}});
+         {"Sports Car", {0.95f, 0.75f, 0.6f, 0.45f}, 2000, StreetRide(StreetCar::Sports, palette::Red)},
+         {"Gangster Car", {0.7f, 0.55f, 0.6f, 0.8f}, 4000, StreetRide(StreetCar::Gangster, palette::Forest)},
+         {"Fire Engine", {0.5f, 0.4f, 0.75f, 1}, 9000, StreetRide(StreetCar::Fire, palette::Red)}});
 }
 
 Object& BuildWeaponInventory(Object& parent) {

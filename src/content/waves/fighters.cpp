@@ -7,6 +7,7 @@
 #include "core/utility/scene_helpers.h"
 #include "engine/render/particles.h"
 #include "engine/scene/tween.h"
+#include "engine/storage/prefs.h"
 #include "kits/brawler/fighter.h"
 #include "missions/waves/wave_mode.h"
 
@@ -93,6 +94,13 @@ Fighter& AddFighter(Object& object, Color hurtColor) {
 }  // namespace
 
 MaterialPtr HeroMaterial() { return SkinMaterial("Wave hero", SkinTexture(SkinSet::Robot, 0)); }
+
+int HeroSkin() {
+    const std::string robot = prefs::GetString("CurrentRobot");
+    for (int i = 0; i < std::ssize(SkinsOf(SkinSet::Robot)); ++i)
+        if (robot == fmt::format("Robot{}", i + 1)) return i;
+    return 0;
+}
 
 void AddHeroModel(Object& object) {
     AddHero(object, HeroMaterial());

@@ -187,11 +187,13 @@ Object& BuildInterface() {
     manager.menus["HUD"] = hud;
     manager.fader = Picture(Screen(root, "Fader", order::Tutorial), {}, Fill(), colors::Ink);
 
+    // Pictures are taken from models as the scene is built, before the hero's own material takes its skin: they
+    // dress their model in that skin themselves.
+    const int skin = HeroSkin();
+    const auto hero = [skin](Object& model) { AddHero(model, FixedMaterial(SkinSet::Robot, skin)); };
     auto& bars = hud.Add<HealthBars>();
     Picture(Panel(hud, "Face", TopLeft(24, 24, 130, 130)),
-            Portrait("wave hero " + prefs::GetString("CurrentRobot"),
-                     [](Object& model) { AddHero(model, HeroMaterial()); }, {.focus = 0.35f}),
-            Fill(6));
+            Portrait(fmt::format("Wave hero {}", skin), hero, {.focus = 0.35f}), Fill(6));
     bars.player = Bar(hud, TopLeft(170, 40, 520, 46), colors::Good);
     Heading(hud, fmt::format("Level {}", std::clamp(prefs::GetInt("CurrentSMLevel"), 0, 98) + 1),
             TopLeft(174, 94, 300, 48), 34, colors::Text, kAlignLeft);
@@ -201,10 +203,10 @@ Object& BuildInterface() {
     IconButton(hud, "pause", TopRight(24, 24, 96, 96), ACTION(manager, SecretModeInterface, PauseSecretMode), "Escape");
 
     Stick(hud);
-    auto striking = [](const char* name, const Pose& pose) {
-        return Portrait(name,
-                        [pose](Object& model) {
-                            AddHero(model, HeroMaterial());
+    auto striking = [&](const char* name, const Pose& pose) {
+        return Portrait(fmt::format("{} {}", name, skin),
+                        [pose, hero](Object& model) {
+                            hero(model);
                             for (auto& joint : pose.joints) model.Find(joint.joint)->Rotate(joint.angles);
                         },
                         {.yaw = 90, .pitch = 0});
@@ -233,6 +235,7 @@ Object& BuildInterface() {
 void BuildWaveScene() {
     auto& skins = NewObject("Skins").Add<SecretModePlayerUpdater>();
     skins.RobotBodyMaterial = skins.RobotHeadMaterial = HeroMaterial();
+    // The same ids as HeroSkin reads.
     for (int i = 0; i < std::ssize(SkinsOf(SkinSet::Robot)); ++i) {
         skins.robotUpdaters.push_back(
             {fmt::format("Robot{}", i + 1), SkinTexture(SkinSet::Robot, i), SkinTexture(SkinSet::Robot, i)});

@@ -15,6 +15,8 @@ inline constexpr int kAreas = 4;
 /// The hero in the mode's own material, with an animator that has every fighter's states.
 void AddHeroModel(Object& object);
 MaterialPtr HeroMaterial();
+/// The robot skin that the hero wears here: the one that the shop showed last ("CurrentRobot"), else the first.
+int HeroSkin();
 void AddFighterModel(Object& object, const RobotDesign& design);
 void MakePlayer(Object& object);
 /// `level` counts from 0, and makes it tougher.

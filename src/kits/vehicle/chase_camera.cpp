@@ -18,6 +18,7 @@ void ChaseCamera::OnSwitchOn() {
     heading = target->Yaw();
     look = {};
     shownDistance = std::min(distance, 7.f);
+    shownRise = 0;
 }
 
 void ChaseCamera::OnLateFrame() {
@@ -31,10 +32,18 @@ void ChaseCamera::OnLateFrame() {
     heading = LerpAngle(heading, target->Yaw(), swing * delta);
 
     const Quat view = Euler(tilt + look.y, heading + look.x, 0);
-    const Vec3 pivot = target->Position() + kUp * height, back = view * -kForward;
+    const float reach = std::max(distance, 0.1f);
+    const Vec3 back = view * -kForward;
+    Vec3 pivot = target->Position() + kUp * height;
+    // Eased, so that a lamp post that cuts the view for a moment does not throw the camera up.
+    const float pulledIn = 1 - ClearDistance(pivot, pivot + back * reach, blockers) / reach;
+    shownRise = Lerp(shownRise, rise * pulledIn, 5 * delta);
+    if (shownRise > 0.01f) pivot += kUp * ClearDistance(pivot, pivot + kUp * shownRise, blockers);
     shownDistance =
-        std::min(Lerp(shownDistance, distance, 4 * delta), ClearDistance(pivot, pivot + back * distance, blockers));
-    Self().SetPose(pivot + back * shownDistance, view);
+        std::min(Lerp(shownDistance, reach, 4 * delta), ClearDistance(pivot, pivot + back * reach, blockers));
+    const Vec3 place = pivot + back * shownDistance;
+    const Vec3 aim = Lerp(pivot, target->Position() + kUp * focus, 1 - shownDistance / reach);
+    Self().SetPose(place, Length(aim - place) > 0.05f ? LookRotation(aim - place) : view);
     float& fieldOfView = Self().Get<Camera>()->fieldOfView;
     fieldOfView = Lerp(fieldOfView, kRestingView + std::min(speed * speedZoom, 18.f), 3 * delta);
 }

@@ -18,13 +18,17 @@ public:
     float swing = 4.5f;                 ///< how fast it follows a turn, in shares a second
     float speedZoom = 0.35f;            ///< degrees of view for each metre a second
     float lookRate = 90;                ///< degrees a second, for an axis of 1
+    /// As a wall pulls the camera in, it climbs up to `rise` metres and turns down toward the point `focus` metres
+    /// above the target's origin. Close behind and looking on through the point above, it would see little more than
+    /// the top of the target's head.
+    float rise = 3, focus = 0.9f;
     LayerMask blockers = 0;
 
 private:
     void OnSwitchOn() override;
     void OnLateFrame() override;
 
-    float heading = 0, shownDistance = 0, sinceLook = 0;
+    float heading = 0, shownDistance = 0, shownRise = 0, sinceLook = 0;
     Vec2 look;
 };
 

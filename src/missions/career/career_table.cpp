@@ -1,6 +1,7 @@
 #include "missions/career/career_table.h"
 
 #include "core/config/byte_brew_config.h"
+#include "engine/math/random.h"
 
 namespace game {
 
@@ -23,6 +24,12 @@ int PublishCareerTable() {
     }
     if (levels.empty()) levels = {{.LevelNo = 1, .LevelType = LevelTypes::Points, .EnemyType = EnemyTypes::Shooter}};
     return static_cast<int>(levels.size());
+}
+
+int LevelPicture(int level, int count) {
+    // The list's picks must not hang on what else drew from the game's stream before the menu opened.
+    RandomStream pictures(0x1E7E1000u + static_cast<uint64_t>(level));
+    return pictures.Range(0, count);
 }
 
 }  // namespace game
