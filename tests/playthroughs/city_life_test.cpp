@@ -244,6 +244,22 @@ TEST_F(CityLife, TheRouteFollowsItsSwitchAndTheFullMapPausesAndZooms) {
         EXPECT_EQ(guide.onRoadLineRenderer->points.size() > 2, shown);
         game.Tap("mapPathCreator.TogglePathAssist");
     }
+    // Now switched off: a new goal and a restored one wait for the switch instead of drawing behind the player's back.
+    Object& next = NewObject("Next goal", city::CityPlan().clearings.front().position);
+    for (auto step : {+[](mapPathCreator&g, Object&at) { g.SetTarget(at); },
+                      +[](mapPathCreator&g, Object&) {
+                          g.HideLine();
+                          g.ShowLine();
+                      }}) {
+        step(guide, next);
+        game.Wait(0.1f);
+        EXPECT_TRUE(guide.onRoadLineRenderer->points.empty());
+        EXPECT_EQ(guide.MapActivationSprite->color, Color(1, 0, 0, 1));
+    }
+    game.Tap("mapPathCreator.TogglePathAssist");
+    game.Wait(0.1f);
+    EXPECT_GT(guide.onRoadLineRenderer->points.size(), 2u);
+    EXPECT_EQ(guide.endTransform, Ref(next));
 
     game.Tap("GameUI.ShowBigMap(true)");
     EXPECT_EQ(timing::Scale(), 0);
