@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "content/scenes/scenes.h"
+#include "engine/audio/output.h"
 #include "engine/core.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
@@ -25,7 +26,25 @@ Vec2 MousePixel(Window& window, int x, int y) {
     return PixelAt(Vec2(x, y) / Vec2(glm::max(size, 1)));
 }
 
-void Handle(const SDL_Event& event, Window& window) {
+/// A game whose window is minimised, hidden or out of focus stands still and silent, as a phone's does off screen.
+struct Presence {
+    bool focused = true, shown = true, exposed = false;
+    bool Away() const { return !focused || !shown; }
+    void Take(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; return;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; return;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: shown = false; return;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN: shown = true; return;
+            case SDL_WINDOWEVENT_EXPOSED: exposed = true; return;
+        }
+    }
+};
+
+void Handle(const SDL_Event& event, Window& window, Presence& presence) {
     auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0x7fffffff); };
     auto touch = [&] { return PixelAt({event.tfinger.x, event.tfinger.y}); };
     switch (event.type) {
@@ -51,7 +70,7 @@ void Handle(const SDL_Event& event, Window& window) {
             return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input::LoseFocus();
-            return;
+            return presence.Take(event.window);
     }
 }
 
@@ -75,10 +94,22 @@ void Play(engine::Game& game, Display& display) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_StopTextInput();
     auto last = Clock::now() - kShortestFrame;
+    Presence presence;
     while (!QuitRequested()) {
+        if (presence.Away()) {
+            audio::PauseSoundCard(true);
+            if (SDL_Event event; SDL_WaitEventTimeout(&event, 250)) Handle(event, display.window, presence);
+            // Uncovered meanwhile: show the picture where it stood, without a step.
+            if (std::exchange(presence.exposed, false)) display.Draw(), display.window.Swap();
+            // The time away is not played when the game comes back.
+            last = Clock::now() - kShortestFrame;
+            if (!presence.Away()) audio::PauseSoundCard(false);
+            continue;
+        }
         std::this_thread::sleep_until(last + kShortestFrame);
         SetScreenSize(display.window.Size());
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, display.window);
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, display.window, presence);
+        if (presence.Away()) continue;
         auto now = Clock::now();
         game.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count(), [&] { display.Draw(); });
         display.window.Swap();

@@ -54,7 +54,11 @@ void GlobalTimer::OnFrame() {
     if (GetSecretModeUnlockedState() || currentGlobalTimer <= 0 || IsTimerStop) return;
     currentGlobalTimer -= timing::Delta();
     auto seconds = static_cast<int64_t>(currentGlobalTimer);
-    if (TimerText) TimerText->text = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+    // A countdown of an hour or more shows its hours, lest 1:01:40 read as 01:40.
+    if (TimerText)
+        TimerText->text = seconds >= 3600
+                              ? fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60)
+                              : fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
     if (currentGlobalTimer <= 0) OpenSecretMode();
 }
 

@@ -50,7 +50,13 @@ struct Career : Playthrough {
         driver->Await(
             "a batch", [] { return ModeManager::Instance && ModeManager::Instance->CurrentSpawnedEnemiesCount > 0; },
             30);
-        return driver->Find("CareerModeEnemyAI");
+        return LevelFighters();
+    }
+    /// The level's own, without the evil robots that roam the city beside them.
+    ObjectList LevelFighters() const {
+        ObjectList fighters = driver->Find("CareerModeEnemyAI");
+        std::erase_if(fighters, [](auto& fighter) { return fighter->template Get<CareerModeEnemyAI>()->isEvilBot; });
+        return fighters;
     }
     static void Kill(Object& fighter) { fighter.Get<CareerModeEnemyAI>()->ApplyDamage(1, true); }
 };
@@ -120,8 +126,25 @@ TEST_F(Career, ABatchIsCutToItsPoolAndComesBackFighting) {
         }
         for (auto& fighter : batch) Kill(*fighter);
         play.Wait(4.5f);
-        EXPECT_THAT(play.Find("CareerModeEnemyAI"), testing::IsEmpty());
+        EXPECT_THAT(LevelFighters(), testing::IsEmpty());
     }
+}
+
+TEST_F(Career, TheCityKeepsItsRingsAndEvilRobotsDuringALevelAndTheirKillsCount) {
+    PatchRemote(R"({"careerModeLevels_Part1": {"CareerModeLevels": [
+        {"LevelNo": 1, "LevelType": 1, "EnemyType": 1, "MaxEnemies": 2, "LevelKills": 99}]}})");
+    Driver& play = StartLevel(1);
+    AwaitBatch();
+    GameManager& game = *GameManager::Instance;
+    EXPECT_TRUE(game.EnemyPoolGO->IsActive() && EnemiesSpawnScript::Instance->IsActiveAndEnabled());
+    ASSERT_TRUE(game.EnableRingFight->IsActive());
+    EXPECT_THAT(game.EnableRingFight->Children(), testing::Each(testing::Property(&Object::IsOn, true)));
+    const int kills = ModeManager::Instance->KillCount;
+    Object& robot = Instantiate(content::MakeEvilRobot, play.Player()->Position() + Vec3(0, 0, 30), {});
+    ASSERT_TRUE(robot.Get<CareerModeEnemyAI>()->isEvilBot);
+    Kill(robot);
+    play.Wait(0.5f);
+    EXPECT_EQ(ModeManager::Instance->KillCount, kills + 1);
 }
 
 TEST_F(Career, TheShippedLevelsTellTheTruthAboutTheirPoints) {

@@ -11,6 +11,7 @@
 #include "engine/storage/prefs.h"
 #include "missions/map/game_ui.h"
 #include "missions/map/route_guide.h"
+#include "player/camera/aim_lock.h"
 #include "support/playthrough.h"
 #include "world/effects/world_effects.h"
 #include "world/traffic/cars.h"
@@ -135,6 +136,29 @@ TEST_F(CityLife, BumpedCiviliansFallOrGiveChaseAndACarBecomesARobot) {
     EXPECT_TRUE(GameManager::Instance->TrafficRobot->Get<NavAgent>()->IsOnMesh());
 }
 
+TEST_F(CityLife, ACivilianFelledByAKickOrABlowLeavesTheAimLockAndIsNotTakenAgain) {
+    auto& game = Enter();
+    auto people = PlazaSpawner(GameManager::Instance->NpcContainer).SpawnerObject->GetAllInChildren<CivilianHealth>();
+    ASSERT_GE(people.size(), 2u);
+    for (bool kicked : {true, false}) {
+        CivilianHealth& person = *people[kicked ? 0 : 1];
+        const Ref<Object> lockPoint = person.Self().Child(0);
+        auto aimedAt = [&] { return AimLockController::LockedTarget() == lockPoint; };
+        bool locked = false;
+        // The person walks on: step in front of it until the lock takes it.
+        for (int tries = 0; tries < 20 && !locked; ++tries) {
+            game.Place(person.Self().ToWorld({0, 0, 5}), person.Self().Yaw() + 180);
+            GameManager::Instance->ResetCamera();
+            locked = game.WaitUntil(aimedAt, 0.3f);
+        }
+        ASSERT_TRUE(locked) << kicked;
+        kicked ? person.DieFromExternalForce(kForward, 2500000) : person.DealDamage(1000);
+        game.Frame();
+        EXPECT_FALSE(game.WaitUntil(aimedAt, 1)) << kicked;
+        EXPECT_TRUE(person.Self().HasTag(kicked ? tags::NPC : tags::DummyCar)) << kicked;
+    }
+}
+
 TEST_F(CityLife, AFallingCiviliansCryIsHeardFromTheSideItFallsOn) {
     auto& game = Enter();
     SoundManager::Instance->SetMusicVolume(0);
@@ -220,6 +244,22 @@ TEST_F(CityLife, TheRouteFollowsItsSwitchAndTheFullMapPausesAndZooms) {
         EXPECT_EQ(guide.onRoadLineRenderer->points.size() > 2, shown);
         game.Tap("mapPathCreator.TogglePathAssist");
     }
+    // Now switched off: a new goal and a restored one wait for the switch instead of drawing behind the player's back.
+    Object& next = NewObject("Next goal", city::CityPlan().clearings.front().position);
+    for (auto step : {+[](mapPathCreator&g, Object&at) { g.SetTarget(at); },
+                      +[](mapPathCreator&g, Object&) {
+                          g.HideLine();
+                          g.ShowLine();
+                      }}) {
+        step(guide, next);
+        game.Wait(0.1f);
+        EXPECT_TRUE(guide.onRoadLineRenderer->points.empty());
+        EXPECT_EQ(guide.MapActivationSprite->color, Color(1, 0, 0, 1));
+    }
+    game.Tap("mapPathCreator.TogglePathAssist");
+    game.Wait(0.1f);
+    EXPECT_GT(guide.onRoadLineRenderer->points.size(), 2u);
+    EXPECT_EQ(guide.endTransform, Ref(next));
 
     game.Tap("GameUI.ShowBigMap(true)");
     EXPECT_EQ(timing::Scale(), 0);

@@ -143,10 +143,16 @@ TEST_F(Menu, VideosOpenTheWaveModeAndItsLevelsOneByOne) {
     }
 }
 
-TEST_F(Menu, TheCountdownHidesWholeHoursAndOpensTheWaveMode) {
+TEST_F(Menu, TheCountdownShowsItsHoursAndOpensTheWaveMode) {
     PatchRemote(R"({"secretMode_Data": {"SecretModeTimer": 3700}})");
     auto& game = Open();
-    EXPECT_TRUE(game.Shows("01:3"));
+    EXPECT_TRUE(game.Shows("1:01:3"));
+    for (auto [left, shown] :
+         {std::pair{3600.5f, "1:00:00"}, {3599.5f, "59:59"}, {90061.5f, "25:01:01"}, {59.5f, "00:59"}}) {
+        GlobalTimer::Instance->currentGlobalTimer = left;
+        game.Frame();
+        EXPECT_TRUE(game.Shows(shown)) << shown;
+    }
     GlobalTimer::Instance->currentGlobalTimer = 0.1f;
     game.Wait(0.5f);
     EXPECT_EQ(prefs::GetInt("isSecretModeUnlocked"), 1);

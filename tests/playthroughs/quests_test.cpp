@@ -72,8 +72,14 @@ TEST_F(Quests, TheLoudestOneIsHeardThroughoutAndNeverClips) {
     ASSERT_GT(mix.size(), 12 * stretch);
     for (size_t start = 0; start + stretch < mix.size(); start += stretch) {
         auto [low, high] = std::minmax_element(&mix[start], &mix[start + stretch]);
-        EXPECT_THAT(std::max(-*low, *high), testing::AllOf(testing::Gt(0.02f), testing::Lt(0.99f))) << start / stretch;
+        EXPECT_THAT(std::max(-*low, *high), testing::AllOf(testing::Gt(0.02f), testing::Le(audio::kMasterCeiling)))
+            << start / stretch;
     }
+    // As loud as a phone game is played: the loudest quest's mean level, unweighted, some 16 dB under full scale.
+    double energy = 0;
+    for (float sample : mix) energy += double(sample) * sample;
+    const double level = 10 * std::log10(energy / static_cast<double>(mix.size()));
+    EXPECT_THAT(level, testing::AllOf(testing::Gt(-22), testing::Lt(-12))) << "dBFS";
 }
 
 TEST_F(Quests, OneIsWonAtLowFrameRates) {

@@ -7,7 +7,6 @@
 #include "missions/career/mode_manager.h"
 #include "missions/map/game_ui.h"
 #include "services/ads/ad_panels.h"
-#include "world/enemies/spawning.h"
 
 namespace content {
 using namespace theme;
@@ -116,10 +115,6 @@ void BuildCareer(GameplayScene& scene) {
     BuildProgress(career, Screen(game.PlayerInterface, "Career"));
     BuildCovers(career, Screen(scene.panels, "Career covers", order::Panels + 3));
     AddWaysOn(career, scene.ads);
-
-    // An evil robot's death would count for the level, and a ring fight would cut into it.
-    game.EnemyPoolGO->GetInChildren<EnemiesSpawnScript>(true)->SetEnabled(false);
-    for (Object* ring : game.EnableRingFight->Children()) ring->SetActive(false);
 }
 
 }  // namespace content

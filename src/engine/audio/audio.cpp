@@ -4,13 +4,16 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
 
 #include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
+#include "engine/audio/master_bus.h"
 #include "engine/audio/output.h"
 #include "engine/core.h"
 #include "engine/render/camera.h"
@@ -43,6 +46,7 @@ public:
     };
 
     ~Mixer() {
+        CloseOutput();
         if (!context) return;
         StopIf([](const Voice&) { return true; });
         for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
@@ -51,16 +55,54 @@ public:
         alcCloseDevice(device);
     }
 
-    bool Open(ALCdevice* opened, const ALCint* attributes) {
+    /// Everything is mixed to memory; the master bus then takes it to the sound card or to a recording.
+    bool Open() {
+        if (context) return true;
+        // The bus limits, so the mix reaches it whole: OpenAL's own limiter would clip it first.
+        const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   audio::kRecordingRate,
+                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
+        ALCdevice* opened = alcLoopbackOpenDeviceSOFT(nullptr);
         if (!opened) return false;
-        context = alcCreateContext(opened, attributes);
+        context = alcCreateContext(opened, format);
         if (!context) return alcCloseDevice(opened), false;
         device = opened;
         alcMakeContextCurrent(context);
         alDistanceModel(AL_NONE);
-        // Room for a fight, in which many sounds peak together.
-        alListenerf(AL_GAIN, 0.65f);
+        bus.emplace(audio::kRecordingRate, audio::kMasterGain, audio::kMasterCeiling);
         return true;
+    }
+
+    bool OpenOutput() {
+        if (output) return true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (!Open()) return SDL_QuitSubSystem(SDL_INIT_AUDIO), false;
+        SDL_AudioSpec wanted{};
+        wanted.freq = audio::kRecordingRate;
+        wanted.format = AUDIO_F32SYS;
+        wanted.channels = 2;
+        wanted.samples = 1024;
+        wanted.userdata = this;
+        wanted.callback = [](void* mixer, Uint8* stream, int bytes) {
+            static_cast<Mixer*>(mixer)->Render(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / 8);
+        };
+        output = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (!output) return SDL_QuitSubSystem(SDL_INIT_AUDIO), false;
+        SDL_PauseAudioDevice(output, 0);
+        return true;
+    }
+
+    void CloseOutput() {
+        if (!output) return;
+        SDL_CloseAudioDevice(output);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        output = 0;
+    }
+
+    /// Only one of the sound card's thread and the game's recording renders at a time.
+    void Render(float* samples, size_t frames) {
+        alcRenderSamplesSOFT(device, samples, static_cast<ALCsizei>(frames));
+        bus->Process(samples, frames);
     }
 
     void Start(Voice voice) {
@@ -98,7 +140,7 @@ public:
         if (!recording) return;
         auto frames = static_cast<size_t>(std::lround(delta * audio::kRecordingRate));
         recorded.resize(recorded.size() + 2 * frames);
-        alcRenderSamplesSOFT(device, recorded.data() + recorded.size() - 2 * frames, static_cast<ALCsizei>(frames));
+        Render(recorded.data() + recorded.size() - 2 * frames, frames);
     }
 
     void Declared(AudioClip& clip, bool spoken) {
@@ -133,6 +175,7 @@ public:
     std::vector<float> recorded;
     float listenerVolume = 1;
     bool recording = false;
+    SDL_AudioDeviceID output = 0;
 
 private:
     static bool Loops(const Voice& voice) { return !voice.oneShot && voice.source->loop; }
@@ -193,6 +236,7 @@ private:
 
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    std::optional<audio::MasterBus> bus;
     std::map<AudioClipPtr, ALuint> buffers;
     std::map<const AudioClip*, int> startsThisFrame;
     int startsFrame = -1;
@@ -284,17 +328,16 @@ void PlayAt(const AudioClipPtr& clip, Vec3 position, float volume) {
 
 void Play(const AudioClipPtr& clip, float volume) { TheMixer().Start({.clip = clip, .volume = volume}); }
 
-bool OpenSoundCard() {
-    // Without the limiter a float output (the usual one on desktop sound servers) clips when a fight peaks.
-    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    return TheMixer().Open(alcOpenDevice(nullptr), attributes);
+bool OpenSoundCard() { return !TheMixer().recording && TheMixer().OpenOutput(); }
+
+void PauseSoundCard(bool paused) {
+    if (TheMixer().output) SDL_PauseAudioDevice(TheMixer().output, paused ? 1 : 0);
 }
 
 bool StartRecording() {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                             ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kRecordingRate,
-                             ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
-    return TheMixer().recording = TheMixer().recording || TheMixer().Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
+    // A recording takes the mix from the sound card, so that the two never render it at once.
+    TheMixer().CloseOutput();
+    return TheMixer().recording = TheMixer().Open();
 }
 
 std::vector<float> TakeRecording() { return std::exchange(TheMixer().recorded, {}); }

@@ -32,9 +32,14 @@ public:
     LayerMask _LayerMask = MaskOf(layers::Ground);
     Ref<Object> player;
 
-    void SetTarget(Ref<Object> target) { endTransform = _endTransform = target; }
+    /// A guide that the player switched off remembers the goal and shows it once switched on again, so that the line
+    /// never contradicts the button.
+    void SetTarget(Ref<Object> target) {
+        _endTransform = target;
+        ShowLine();
+    }
     void HideLine() { endTransform = nullptr; }
-    void ShowLine() { endTransform = _endTransform; }
+    void ShowLine() { endTransform = MapActivated ? _endTransform : nullptr; }
     void TogglePathAssist();
     static Vec3 RandomNavSphere(Vec3 origin, float range);
 

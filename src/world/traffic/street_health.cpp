@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/physics/physics.h"
+#include "player/camera/aim_lock.h"
 #include "world/traffic/cars.h"
 #include "world/traffic/civilians.h"
 #include "world/traffic/life_spawner.h"
@@ -56,6 +57,8 @@ void CivilianHealth::Fall() {
     if (GameManager::Instance) ShowAt(GameManager::Instance->BloodSpatter, Self());
     CharacterRenderer->SetActive(false);
     Enable<CapsuleCollider>(Self(), false);
+    // Its trigger too: the aim lock searches by colliders, and would keep finding a person who is no longer there.
+    Enable<BoxCollider, SphereCollider>(Self(), false);
     if (ShowsDeathEffects()) Switch(DeathDoll, true);
 }
 
@@ -74,12 +77,15 @@ void CivilianHealth::DieFromExternalForce(Vec3, float) {
     if (IsDead) return;
     Fall();
     if (GameManager::Instance) GameManager::Instance->EnableParticlesOnKillingTrafficCars(Self());
+    // The kick keeps any other lock, but not one on the person it felled.
+    const Ref<Object> held = AimLockController::LockedTarget();
+    if (held && (held == Ref(Self()) || held->Parent() == Ref(Self()))) ClearAimLock();
 }
 
 void CivilianHealth::Reset() {
     Refill();
     IsDead = false;
-    Enable<CapsuleCollider>(Self(), true);
+    Enable<CapsuleCollider, BoxCollider>(Self(), true);
     Self().Get<Body>()->SetKinematic(false);
     SetMoving(true);
     if (Intelligence->OnVengence) {
