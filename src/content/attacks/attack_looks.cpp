@@ -521,15 +521,15 @@ void Gust(Object& object) {
     // Wind that blows ahead, pale and straight, where the whirling attacks turn.
     Object& blow = object.AddChild("Blow", {0, 1.4f, .8f});
     Streaks(Rgb(White))
-        .Rate(260, .6f)
-        .Cone(14, 1.2f)
-        .Speed(22, 30)
-        .Size(.1f, .18f)
-        .Stretch(.04f)
-        .Life(.35f)
+        .Rate(360, .7f)
+        .Cone(26, 2.2f)
+        .Speed(20, 28)
+        .Size(.14f, .22f)
+        .Stretch(.06f)
+        .Life(.4f)
         .AddTo(blow);
-    Puffs(Rgb(Silver)).Rate(40, .6f).Cone(18, .8f).Speed(9, 14).Drag(2).Size(.5f, 1).Life(.5f).AddTo(blow);
-    Rings(Rgb(White)).Rate(6, .6f).Cone(0).Speed(16).Size(3).Life(.5f).AddTo(blow);
+    Puffs(Rgb(Silver)).Rate(50, .7f).Cone(30, 1.5f).Speed(8, 13).Drag(2).Size(.8f, 1.4f).Life(.6f).AddTo(blow);
+    Rings(Rgb(White)).Rate(7, .7f).Cone(0).Speed(14).Size(5).Life(.55f).AddTo(blow);
     Sound(object, "Gust", {Rush(0, .7f, 500, 3000, .25f)});
 }
 
