@@ -1,6 +1,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "content/ui/theme.h"
+#include "core/game_manager.h"
 #include "engine/storage/prefs.h"
 #include "playtest/commands.h"
 #include "support/playthrough.h"
@@ -48,7 +50,8 @@ TEST_P(FromScene, OddRemoteValuesDoNoHarm) {
         // These only say how long a button stays hidden, and a huge one rightly hides it for good.
         values.erase("mainMenu_Data");
         PatchRemote(values.dump());
-        Monkey(GetParam(), 2, 30);
+        // Past the minute after which a clock that stands still is a dead end.
+        Monkey(GetParam(), 2, odd.is_number() ? 65 : 30);
         EXPECT_THAT(TakeFaults(), testing::IsEmpty());
     }
 }
@@ -65,6 +68,42 @@ TEST_P(FromScene, OddStoredValuesDoNoHarm) {
             }
         });
         EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+    }
+}
+
+/// Holds the clock still, as a panel would that no touch could close.
+class StopTheClock : public Component {
+    void OnFrame() override { timing::SetScale(0); }
+};
+
+/// Keeps the game's controls away, so that only a button that does nothing is left to touch.
+class HideTheControls : public Component {
+    void OnFrame() override { game::GameManager::Instance->UserInterface->SetActive(false); }
+};
+
+TEST_F(Robustness, RandomTouchesTellADeadEndFromPlay) {
+    // Only a button that does nothing is left to touch.
+    auto wall = [] {
+        using namespace content::theme;
+        Object& screen = Screen(NewObject("Wall"), "Wall", order::Ad + 1);
+        screen.Add<HideTheControls>();
+        TextButton(screen, "Nothing", Center(0, 0, 500, 140), {"Wall.Nothing", [] {}});
+    };
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"the clock has stood still", [&] { wall(), NewObject("Still").Add<StopTheClock>(); }},
+        {"changed nothing", wall},
+    };
+    for (auto& [end, build] : ends) {
+        StartInCity();
+        build();
+        double start = driver->Time();
+        try {
+            playtest::PlayMonkey(*driver, 400);
+            ADD_FAILURE() << "no dead end was seen";
+        } catch (const std::runtime_error& stuck) {
+            EXPECT_THAT(stuck.what(), testing::HasSubstr(end));
+        }
+        EXPECT_LT(driver->Time() - start, 320) << end;
     }
 }
 

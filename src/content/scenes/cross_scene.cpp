@@ -49,7 +49,8 @@ public:
 private:
     void OnCreate() override { Self().KeepAcrossScenes(); }
     void OnFrame() override {
-        if (std::exchange(seen, prefs::SavingChanges()) == seen) return;
+        int changes = prefs::SavingChanges();
+        if (changes == std::exchange(seen, changes)) return;
         bool held = prefs::SavingState() == prefs::Saving::Held;
         text->text = held ? "<icon=alert> Progress is not being saved right now" : "Progress is being saved again";
         // Switched on afresh, the plate pops in and hides itself after its time.
