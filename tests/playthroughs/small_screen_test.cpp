@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/global_timer.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/layout.h"
 #include "services/ads/ad_panels.h"
@@ -82,7 +83,10 @@ TEST_F(SmallScreen, TheMenusKeepTheirTargetsAndKeysApart) {
               {"the skins", tap({"Tray(skins)"})},
               {"day and night", tap({"MainMenu.SwitchToWeatherSelection"})},
               {"the modes", tap({"MainMenu.SwitchToModeSelection"})},
-              {"the career's levels", tap({"MainMenu.SelectMode(Career)"})}});
+              {"the career's levels", tap({"MainMenu.SelectMode(Career)"})},
+              {"the shop", tap({"MainMenu.BackToModeSelection", "MainMenu.BackToDayNightSelection",
+                                "MainMenu.BackToCharactersSelection", "MainMenu.BackToRobotSelection",
+                                "MainMenu.BackToMainMenu", "MainMenu.Shop"})}});
     }
 }
 
@@ -95,11 +99,30 @@ TEST_F(SmallScreen, PlayKeepsItsTargetsAndKeysApart) {
               {"the forms", tap({"Tray(forms)"})},
               {"the tiger", tap({"GameManager.TransformPlayer(Tiger)"})},
               {"the robot again", tap({"GameManager.TransformPlayer(Robot)"})},
-              {"the pause", tap({"GameManager.Pause"})},
+              {"the weapons", tap({"GameManager.OpenInventory"})},
+              {"the shop", tap({"GunInventory.Back", "GameManager.EnableInventoryShop(true)"})},
+              {"the map", tap({"GameManager.EnableInventoryShop(false)", "GameUI.ShowBigMap(true)"})},
+              {"the pause", tap({"GameUI.ShowBigMap(false)", "GameManager.Pause"})},
               {"the completion", [&] {
                    TapAll({"GameManager.Resume"});
                    FindComponent<CustomeAdCaller>()->ShowAdPanalNow();
                }}});
+    }
+}
+
+TEST_F(SmallScreen, TheCareerTheWavesAndTheTutorialKeepTheirTargetsAndKeysApart) {
+    for (glm::ivec2 size : kSizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        StartInCity({.size = size}, [] {
+            GlobalTimer::Instance->GameMode = GameModes::Career;
+            prefs::SetInt("CareerModeCurrentLevel", 1);
+        });
+        Walk({{"a career level", [] {}},
+              {"its completion", [] { FindComponent<CustomeAdCaller>()->ShowAdPanalNow(); }}});
+        Start({.size = size}).SkipTo(7);
+        Walk({{"the wave mode's story", [] {}}, {"the wave mode", [&] { TapAll({"CutscenePlayer.Stop"}); }}});
+        Start({.size = size}).SkipTo(5);
+        Walk({{"the tutorial", [&] { driver->Wait(8); }}});
     }
 }
 
