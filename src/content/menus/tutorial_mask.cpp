@@ -20,7 +20,10 @@ private:
         ui::Box& box = *Self().Get<ui::Box>();
         box.size = rect.Size() / ui::ScreenScale();
         box.MoveToScreen(rect.Center());
-        if (cap) copy->SetActive(cap->IsOn());
+        if (!cap) return;
+        copy->SetActive(cap->IsOn());
+        // The cap moves out of a neighbour's way.
+        static_cast<Place&>(*copy->Get<ui::Box>()) = *cap->Get<ui::Box>();
     }
     Object& target;
 };

@@ -76,10 +76,10 @@ std::string ShortKeyName(const std::string& key) {
     return found == names.end() ? key : found->second;
 }
 
-Object& ShowKey(Node element, const std::string& key, Vec2 anchor) {
+Object& ShowKey(Node element, const std::string& key, Place place) {
     std::string name = ShortKeyName(key);
-    float width = name.starts_with('<') ? 32 : 19 + 12.f * name.size();
-    ui::Image& cap = Picture(element, Rounded(8), {anchor, anchor, Vec2(0.5f), {}, {width, 30}}, Rgb(0xdfe7f5, 0.92f));
+    place.size = {name.starts_with('<') ? 32 : 19 + 12.f * name.size(), 30};
+    ui::Image& cap = Picture(element, Rounded(8), place, Rgb(0xdfe7f5, 0.92f));
     cap.Self().name = "Key";
     Label(cap, name, Fill(2), 20, colors::Ink).bold = true;
     return cap.Self();
@@ -224,8 +224,18 @@ ui::Slider& Gauge(Node parent, Place place, Color color, std::string icon) {
 void AddKey(ui::Control& control, std::string key) {
     if (key.empty()) return;
     Ref<ui::Image> face = control.Self().Get<ui::Image>();
-    if (control.keys.empty())
-        control.keyCap = ShowKey(control, key, face && face->round ? Vec2(0.82f, 0.9f) : Vec2(0.5f, -0.03f));
+    if (control.keys.empty()) {
+        // A disc's cap sits on its rim, and a plate's hangs from its lower edge. Where that would lie on a neighbour
+        // or off the screen, the cap moves into its own control's corner, which a disc leaves free and a plate's
+        // text stays away from.
+        const bool round = face && face->round;
+        const Vec2 outside = round ? Vec2(0.82f, 0.9f) : Vec2(0.5f, -0.03f), corner = round ? Vec2(1) : Vec2(1, 0);
+        constexpr float kInset = 4;
+        control.keyCapPlaces = {{outside, outside, Vec2(0.5f)},
+                                {corner, corner, corner, (Vec2(0.5f) - corner) * 2.f * kInset}};
+        control.keyCap = ShowKey(control, key, control.keyCapPlaces[0]);
+        for (Place& place : control.keyCapPlaces) place.size = control.keyCap->Get<ui::Box>()->size;
+    }
     control.keys.push_back(std::move(key));
 }
 

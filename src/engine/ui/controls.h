@@ -25,6 +25,9 @@ public:
     std::vector<std::string> keys;
     /// Shows a key; it is on only while a key would work a control on this object.
     Ref<Object> keyCap;
+    /// Where the key cap may lie, in order of choice: it takes the first that keeps it on the screen and off every
+    /// other working control. With none clear, the last.
+    std::vector<Place> keyCapPlaces;
     float pressScale = 1;  ///< how it is drawn while held
     bool dimsWhenLocked = false;
 
