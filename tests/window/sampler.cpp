@@ -1,4 +1,7 @@
 // A little of everything that the engine does, in a real window. A click on its button saves a picture and quits.
+// Given a second file, it keeps there the number of frames run so far.
+#include <fstream>
+
 #include "app/application.h"
 #include "content/animations/biped_clips.h"
 #include "content/effects/effects.h"
@@ -13,6 +16,20 @@
 using namespace content;
 
 namespace {
+
+/// Tells a script whether the window is playing or waiting.
+class FrameTally : public Component {
+public:
+    std::filesystem::path file;
+
+private:
+    void OnFrame() override {
+        // Whole or not at all, for a reader that may come at any moment.
+        std::ofstream(file.string() + ".new") << ++frames;
+        std::filesystem::rename(file.string() + ".new", file);
+    }
+    int frames = 0;
+};
 
 void BuildSampler(Action onClick) {
     lighting::SetSky(MakeSky("Day"));
@@ -41,7 +58,7 @@ void BuildSampler(Action onClick) {
 
 }  // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
     app::Display display({"Sampler"});
     Game sampler;
     Action done{"Done", [&] {
@@ -49,7 +66,10 @@ int main(int, char** argv) {
                     WritePng(display.renderer.ReadPicture(), argv[1]);
                     RequestQuit();
                 }};
-    Build([&] { BuildSampler(done); });
+    Build([&] {
+        BuildSampler(done);
+        if (argc > 2) NewObject("Tally").Add<FrameTally>().file = argv[2];
+    });
     FindComponent<NavAgent>()->SetDestination({-1, 0, -3});
     app::Play(sampler, display);
     return TakeFaults().empty() ? 0 : 1;

@@ -37,6 +37,41 @@ signals)
         wait $!
     done
     ;;
+focus)
+    # Frames run while the window is shown and in focus, and only then.
+    ./sampler "$scratch/sampler.png" "$scratch/frames" &
+    window=$(xdotool search --sync --onlyvisible --name Sampler)
+    root=$(xdotool search --maxdepth 0 --name "")
+    frames() { cat "$scratch/frames" 2>/dev/null || echo 0; }
+    runs() {
+        local before
+        before=$(frames)
+        sleep 1
+        (($(frames) > before + 5))
+    }
+    stands() {
+        local before
+        before=$(frames)
+        sleep 1
+        (($(frames) <= before + 1))
+    }
+    until (($(frames) > 10)); do sleep 0.2; done
+    xdotool windowfocus "$window"
+    runs
+    xdotool windowfocus "$root"
+    sleep 0.3
+    stands
+    xdotool windowfocus "$window"
+    sleep 0.3
+    runs
+    xdotool windowunmap "$window"
+    sleep 0.3
+    stands
+    xdotool windowmap "$window"
+    xdotool windowfocus "$window"
+    sleep 0.3
+    runs
+    ;;
 bad-input)
     ./alloy-city --version | grep "Alloy City"
     refuses "not expected" ./alloy-city --fly

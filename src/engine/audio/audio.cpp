@@ -8,6 +8,7 @@
 
 #include <array>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -328,7 +329,13 @@ void PlayAt(const AudioClipPtr& clip, Vec3 position, float volume) {
 
 void Play(const AudioClipPtr& clip, float volume) { TheMixer().Start({.clip = clip, .volume = volume}); }
 
-bool OpenSoundCard() { return !TheMixer().recording && TheMixer().OpenOutput(); }
+bool OpenSoundCard() {
+    if (TheMixer().recording) return false;
+    // OpenAL's own switch for a silent card still holds, though the card is reached through SDL.
+    if (const char* drivers = std::getenv("ALSOFT_DRIVERS"); drivers && std::string_view(drivers) == "null")
+        return TheMixer().Open();
+    return TheMixer().OpenOutput();
+}
 
 void PauseSoundCard(bool paused) {
     if (TheMixer().output) SDL_PauseAudioDevice(TheMixer().output, paused ? 1 : 0);
