@@ -304,7 +304,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 /// Tries the control's places for its key cap in order. A look pad or a scroll view lies under everything else, and
-/// is in no cap's way.
+/// is in no cap's way; nor is a control that a finger could not reach.
 void SettleKeyCap(const Control& control, const Snapshot& screen) {
     constexpr float kClearance = 5;  ///< pixels
     Box& box = *control.keyCap->Get<Box>();
@@ -315,7 +315,8 @@ void SettleKeyCap(const Control& control, const Snapshot& screen) {
             return false;
         for (const Object* at = &control.Self(); at; at = at->Parent().Get())
             if (at == shown.object) return false;
-        return Overlap(room, shown.placement.Bounds());
+        // One that a dialog covers is out of the way too.
+        return Overlap(room, shown.placement.Bounds()) && screen.TargetAt(shown.placement.center) == shown.object;
     };
     for (const Place& place : control.keyCapPlaces) {
         static_cast<Place&>(box) = place;
