@@ -48,7 +48,7 @@ void LevelUIPanel::OnStart() {
 
 ui::Sprite LevelUIPanel::RandomLevelSprite(int level) const {
     if (LevelSprite.empty()) return {};
-    return LevelSprite.at(LevelPicture(level, static_cast<int>(LevelSprite.size())));
+    return LevelSprite.at(PickLevelPicture(level, static_cast<int>(LevelSprite.size())));
 }
 
 void LevelUIPanel::UnlockAllLevels() {

@@ -54,7 +54,7 @@ public:
     void SetData();
     void UnlockAllLevels();
     void EnableSelector();
-    /// The level's thumbnail, the one that its cover in play shows too.
+    /// A random one of LevelSprite for the level's thumbnail, which its cover in play shows too.
     ui::Sprite RandomLevelSprite(int level) const;
     /// Brings the highest open level into view.
     void SnapTo() { contentPanel->position.x = static_cast<float>(totalUnlockedLevels - 1) * -kLevelPitch; }

@@ -177,34 +177,33 @@ TEST_F(Career, TheListOpensOnTheLastLevelAndThePickedOneWaitsForTheFirstPlayHint
     EXPECT_EQ(ModeManager::Instance->CurrentLevel, 2);
 }
 
-TEST_F(Career, ALevelKeepsItsPictureFromRunToRunAndItsCoverInPlayShowsIt) {
+TEST_F(Career, ThePickedLevelsCoverInPlayShowsItsThumbnail) {
     const auto place = [](const std::vector<ui::Sprite>& pictures, const ui::Sprite& picture) {
         return std::ranges::find(pictures, picture.make, &ui::Sprite::make) - pictures.begin();
     };
-    const auto picks = [&] {
-        std::vector<long> indices;
-        for (const auto& level : LevelUIPanel::instance->Levels)
-            indices.push_back(place(LevelUIPanel::instance->LevelSprite, level->LevelRender->sprite));
-        return indices;
-    };
-    OpenList();
-    const std::vector<long> first = picks();
-    ASSERT_EQ(first.size(), 50);
-    EXPECT_GT(std::set(first.begin(), first.end()).size(), 2);
-    OpenList({.seed = 77});
-    EXPECT_EQ(picks(), first);
-
-    for (int level : {1, 49}) {
-        StartLevel(level);
+    // The level's picture comes before the faces of its fighters.
+    const auto cover = [&] {
         driver->Await(
-            "the objective", [&] { return driver->Shows("TO COMPLETE LEVEL"); }, 20);
-        std::vector<long> shown;
+            "the objective", [&] { return driver->Shows("TO COMPLETE LEVEL"); }, 40);
         for (const auto& image : ModeManager::Instance->objectivePanal->GetAllInChildren<ui::Image>())
-            if (long at = place(content::LevelPictures(), image->sprite); at < 4) shown.push_back(at);
-        // The level's picture comes before the faces of its fighters.
-        ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown[0], first[level - 1]) << level;
-    }
+            if (long at = place(content::LevelPictures(), image->sprite); at < 4) return at;
+        return -1L;
+    };
+    PatchRemote(R"({"gameplay_Data": {"Interactable_Tutorial_Show": false, "WeaponEquip_Tutorial_Show": false,
+        "isFreePanelShow": false}})");
+    OpenList();
+    std::set<long> picks;
+    for (const auto& level : LevelUIPanel::instance->Levels)
+        picks.insert(place(LevelUIPanel::instance->LevelSprite, level->LevelRender->sprite));
+    EXPECT_GT(picks.size(), 2);
+    const long thumbnail =
+        place(LevelUIPanel::instance->LevelSprite, LevelUIPanel::instance->Levels[49]->LevelRender->sprite);
+    driver->TapWhenUsable("MainMenu.NextScene");
+    EXPECT_EQ(cover(), thumbnail);
+
+    // Straight into play, with no list built, a level still has a picture.
+    StartLevel(7);
+    EXPECT_GE(cover(), 0);
 }
 
 TEST_F(Career, TheListOffersWhatTheTableHoldsAndAtLeastOne) {

@@ -23,6 +23,19 @@ Ref<Object> KeyCapOf(const Object& control) {
     return {};
 }
 
+bool Round(const Object& control) {
+    const Ref<ui::Image> face = control.Get<ui::Image>();
+    return face && face->round;
+}
+
+/// As they catch touches: a round control by its disc.
+bool Overlap(const ui::ControlInfo& a, const ui::ControlInfo& b) {
+    if (Round(*a.object) && Round(*b.object))
+        return Length(a.rect.Center() - b.rect.Center()) < (a.rect.Size().x + b.rect.Size().x) / 2;
+    return a.rect.min.x < b.rect.max.x && b.rect.min.x < a.rect.max.x && a.rect.min.y < b.rect.max.y &&
+           b.rect.min.y < a.rect.max.y;
+}
+
 bool Within(const Object& inner, const Object& outer) {
     for (const Object* at = &inner; at; at = at->Parent().Get())
         if (at == &outer) return true;
@@ -30,7 +43,8 @@ bool Within(const Object& inner, const Object& outer) {
 }
 
 struct SmallScreen : Playthrough {
-    /// Every usable control can be hit by a finger, and no key cap lies on another control or off the screen.
+    /// Every usable control can be hit by a finger and lies on no other, and no key cap lies on another control or off
+    /// the screen.
     void Check(const std::string& where) {
         driver->Frame();
         std::vector<ui::ControlInfo> controls = ui::VisibleControls();
@@ -40,6 +54,13 @@ struct SmallScreen : Playthrough {
             const Vec2 size = control.rect.Size();
             EXPECT_GE(std::min(size.x, size.y), kSmallestTarget - 0.5f)
                 << where << ": " << control.object->name << " is " << size.x << " by " << size.y;
+            for (const ui::ControlInfo& other : controls) {
+                if (&other <= &control || Within(*control.object, *other.object) ||
+                    Within(*other.object, *control.object))
+                    continue;
+                EXPECT_FALSE(Overlap(control, other))
+                    << where << ": " << control.object->name << " lies on " << other.object->name;
+            }
             const Ref<Object> cap = KeyCapOf(*control.object);
             if (!cap || !cap->IsOn()) continue;
             const Rect capRect = ui::ScreenRect(*cap);

@@ -34,7 +34,7 @@ TEST_F(FirstPlay, EveryStepIsDoneByTheKeyThatItNames) {
     auto& play = Open();
     const std::map<std::string, std::string> spelt{{"Right arrow", "Right"}, {"Left arrow", "Left"}, {"W A S D", "W"}};
     float jumped = 0;
-    bool felled = false;
+    bool felled = false, trayShown = false;
     for (const double end = play.Time() + 240; Tutorial::Instance; play.Wait(0.1f)) {
         const std::string text = Tutorial::Instance->TutorialText->PlainText();
         ASSERT_LT(play.Time(), end) << text;
@@ -45,11 +45,16 @@ TEST_F(FirstPlay, EveryStepIsDoneByTheKeyThatItNames) {
         input::SetKey(key, true);
         play.Wait(0.5f);
         input::SetKey(key, false);
+        // The forms' tray opens as the city's does, with a named button for each form.
+        if (text.find("Open its forms") != text.npos && !std::exchange(trayShown, true)) {
+            EXPECT_TRUE(play.Shows("Hover") && play.Shows("Snake"));
+        }
         if (play.Shows("leap")) jumped = std::max(jumped, play.Player()->Position().y);
         if (auto target = FindComponent<PracticeTarget>()) felled |= target->Health <= 0;
     }
     EXPECT_GT(jumped, 1);
     EXPECT_TRUE(felled);
+    EXPECT_TRUE(trayShown);
     EXPECT_EQ(GlobalTimer::Instance->NextSceneToLoad, ApplicationManager::GameplaySceneIndex);
 }
 

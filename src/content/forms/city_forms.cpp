@@ -31,13 +31,14 @@ void AddRobotButton(Object& buttons, Action action, float y) {
 }
 
 Object& AddTray(GameManager& game, const PlayerTransformation& form) {
-    constexpr float kTop = kFormTrayTop, kSide = 124;
+    constexpr float kTop = kFormTrayTop, kSide = kFormCell;
     Object& buttons = AddFormButtons(form);
     const bool robot = form.PlayerMode == PlayerMode::Robot;
     const int columns = robot ? 4 : 3;
-    Object& tray = PopIn(Panel(buttons, "Forms", TopLeft(156, kTop - 16, columns * (kSide + 8) + 8, 2 * kSide + 24)))
-                       .SetActive(false);
-    Object& grid = Grid(tray, Fill(8), columns, 8);
+    Object& tray =
+        PopIn(Panel(buttons, "Forms", TopLeft(156, kTop - 16, columns * (kSide + kFormGap) + kFormGap, 2 * kSide + 24)))
+            .SetActive(false);
+    Object& grid = Grid(tray, Fill(kFormGap), columns, kFormGap);
     int key = 0;
     for (const FormChoice& choice : kFormChoices) {
         ++key;

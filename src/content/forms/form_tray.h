@@ -7,6 +7,9 @@
 namespace content {
 
 inline constexpr float kFormTrayTop = 460;
+/// A form's button in the tray, and the gap between two. Two rows of them end above the stick on a screen as wide as
+/// 21:9, and a button is still 40 pixels across at 800x480.
+inline constexpr float kFormCell = 110, kFormGap = 8;
 
 /// In the order of their number keys.
 struct FormChoice {

@@ -79,17 +79,26 @@ public:
     }
 
 private:
-    /// The forms lie as they do in the city's tray, dimmed.
+    /// The forms lie as they do in the city's tray.
     static Place Cell(size_t index) {
-        return TopLeft(164 + index % 4 * 132.f, kFormTrayTop - 8 + index / 4 * 132.f, 124, 124);
+        constexpr float kPitch = kFormCell + kFormGap;
+        return TopLeft(156 + kFormGap + index % 4 * kPitch, kFormTrayTop - 16 + kFormGap + index / 4 * kPitch,
+                       kFormCell, kFormCell);
     }
 
     void BuildTray() const {
         Object& tray = Screen(scene.screens, "Forms").SetActive(false);
         switcher.Inventory = chain.Inventory = tray;
-        Panel(tray, "Plate", TopLeft(156, kFormTrayTop - 16, 536, 272));
-        for (size_t i = 0; i < std::size(kFormChoices); ++i)
-            Picture(Group(tray, "Cell", Cell(i)), FormPicture(kFormChoices[i].mode), Fill(16), WithAlpha(kWhite, .4f));
+        Panel(tray, "Plate",
+              TopLeft(156, kFormTrayTop - 16, 4 * (kFormCell + kFormGap) + kFormGap, 2 * kFormCell + 24));
+        // The city's buttons, locked until their lesson puts a working one on top: a plate of faint pictures alone
+        // read as an empty black box.
+        for (size_t i = 0; i < std::size(kFormChoices); ++i) {
+            const FormChoice& choice = kFormChoices[i];
+            RoundButton(tray, {}, {.label = choice.label, .color = colors::Accent, .picture = FormPicture(choice.mode)},
+                        Cell(i))
+                .interactable = false;
+        }
     }
 
     /// Whatever body the player has starts that high above the street.

@@ -303,29 +303,28 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-/// A working control's rectangle, which key caps keep off. A look pad or a scroll view lies under everything else.
-struct Taken {
-    const Object* object;
-    Rect rect;
-};
-
-void SettleKeyCap(const Control& control, const std::vector<Taken>& taken) {
+/// Tries the control's places for its key cap in order. A look pad or a scroll view lies under everything else, and
+/// is in no cap's way; nor is a control that a finger could not reach.
+void SettleKeyCap(const Control& control, const Snapshot& screen) {
     constexpr float kClearance = 5;  ///< pixels
     Box& box = *control.keyCap->Get<Box>();
-    const Rect screen{Vec2(0), ScreenSize()};
+    const Rect edges{Vec2(0), ScreenSize()};
+    const auto inTheWay = [&](const Rect& room, const std::pair<Ref<Control>, Shown>& entry) {
+        const auto& [other, shown] = entry;
+        if (!CanWork(other) || dynamic_cast<LookPad*>(other.Get()) || dynamic_cast<ScrollView*>(other.Get()))
+            return false;
+        for (const Object* at = &control.Self(); at; at = at->Parent().Get())
+            if (at == shown.object) return false;
+        // One that a dialog covers is out of the way too.
+        return Overlap(room, shown.placement.Bounds()) && screen.TargetAt(shown.placement.center) == shown.object;
+    };
     for (const Place& place : control.keyCapPlaces) {
         static_cast<Place&>(box) = place;
         const Rect cap = ScreenRect(*control.keyCap);
-        const Rect room{cap.min - kClearance, cap.max + kClearance};
-        if (cap.min.x < screen.min.x || cap.min.y < screen.min.y || cap.max.x > screen.max.x ||
-            cap.max.y > screen.max.y)
+        if (cap.min.x < edges.min.x || cap.min.y < edges.min.y || cap.max.x > edges.max.x || cap.max.y > edges.max.y)
             continue;
-        const auto inTheWay = [&](const Taken& other) {
-            for (const Object* at = &control.Self(); at; at = at->Parent().Get())
-                if (at == other.object) return false;
-            return Overlap(room, other.rect);
-        };
-        if (std::ranges::none_of(taken, inTheWay)) return;
+        const Rect room{cap.min - kClearance, cap.max + kClearance};
+        if (std::ranges::none_of(screen.controls, [&](const auto& entry) { return inTheWay(room, entry); })) return;
     }
 }
 
@@ -335,17 +334,14 @@ void SettleKeyCap(const Control& control, const std::vector<Taken>& taken) {
 void engine::stages::ShowKeyCaps() {
     ui::Snapshot screen;
     std::set<const Object*> working;
-    std::vector<ui::Taken> taken;
     for (auto& [control, shown] : screen.controls) {
         // As Usable, with the place that the walk has already found.
-        const bool usable = ui::CanWork(control) && screen.TargetAt(shown.placement.center) == shown.object;
-        if (!control->keys.empty() && usable) working.insert(shown.object);
-        if (usable && !dynamic_cast<ui::LookPad*>(control.Get()) && !dynamic_cast<ui::ScrollView*>(control.Get()))
-            taken.push_back({shown.object, shown.placement.Bounds()});
+        if (!control->keys.empty() && ui::CanWork(control) && screen.TargetAt(shown.placement.center) == shown.object)
+            working.insert(shown.object);
     }
     for (const Ref<ui::Control>& control : screen.capped) {
         const bool shown = working.contains(&control->Self());
         control->keyCap->SetActive(shown);
-        if (shown && !control->keyCapPlaces.empty()) ui::SettleKeyCap(*control, taken);
+        if (shown && !control->keyCapPlaces.empty()) ui::SettleKeyCap(*control, screen);
     }
 }

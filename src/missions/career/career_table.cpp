@@ -2,6 +2,7 @@
 
 #include "core/config/byte_brew_config.h"
 #include "engine/math/random.h"
+#include "engine/scene/per_game.h"
 
 namespace game {
 
@@ -26,10 +27,19 @@ int PublishCareerTable() {
     return static_cast<int>(levels.size());
 }
 
+namespace {
+/// Outlives the menu, so that the level that the player picks there shows the same picture in play.
+struct LevelPictures {
+    std::unordered_map<int, int> picks;
+};
+}  // namespace
+
+int PickLevelPicture(int level, int count) { return PerGame<LevelPictures>().picks[level] = Random().Range(0, count); }
+
 int LevelPicture(int level, int count) {
-    // The list's picks must not hang on what else drew from the game's stream before the menu opened.
-    RandomStream pictures(0x1E7E1000u + static_cast<uint64_t>(level));
-    return pictures.Range(0, count);
+    const auto& picks = PerGame<LevelPictures>().picks;
+    const auto pick = picks.find(level);
+    return pick != picks.end() && pick->second < count ? pick->second : PickLevelPicture(level, count);
 }
 
 }  // namespace game

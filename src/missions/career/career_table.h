@@ -9,8 +9,11 @@ inline constexpr const char *kCareerLevelKey = "CareerModeCurrentLevel",
 /// Publishes the five remote records as ModeDataManager's career table. Returns its length, which is at least 1.
 int PublishCareerTable();
 
-/// Which of `count` pictures stands for a level: a random pick, from a stream of the level's own, so that the level
-/// list and the level's cover in play show the same one in every run.
+/// Picks which of `count` pictures stands for a level, at random from the game's stream, and keeps the pick for the
+/// rest of the run. The level list picks anew each time it is built.
+int PickLevelPicture(int level, int count);
+/// The picture that the level list last picked for the level in this run, or a new pick if it has made none: the
+/// level's cover in play shows the level's thumbnail.
 int LevelPicture(int level, int count);
 
 }  // namespace game
