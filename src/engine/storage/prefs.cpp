@@ -59,10 +59,11 @@ public:
             if (!known) ReadOnly();
             Hold(result, true);
         }
+        TakeUnsaved();
     }
 
     ~Store() {
-        if (!Flush(true) && known) {
+        if (!Flush(true) && known && !KeepUnsaved()) {
             Warn(fmt::format("{} changes of preferences could not be written to {}.", pending.size() + wipe, file));
         }
         Close();
@@ -102,6 +103,8 @@ public:
         pending.clear();
         wipe = false;
         heldSince.reset();
+        std::error_code ignored;
+        if (std::exchange(takingUnsaved, false)) std::filesystem::remove(unsaved, ignored);
         if (std::exchange(state, Saving::On) == Saving::Held) {
             ++changes;
             Warn(fmt::format("Progress is saved in {} again.", file));
@@ -131,6 +134,74 @@ private:
     static std::string TextOf(sqlite3_stmt* row, int column) {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
         return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+    }
+
+    static std::optional<Value> ValueOf(sqlite3_stmt* row, int column) {
+        switch (sqlite3_column_type(row, column)) {
+            // Whatever another program stored, a number is limited, never wrapped.
+            case SQLITE_INTEGER:
+                return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), INT_MIN, INT_MAX));
+            case SQLITE_FLOAT:
+                return static_cast<float>(
+                    std::clamp(sqlite3_column_double(row, column), -double(FLT_MAX), double(FLT_MAX)));
+            case SQLITE_TEXT: return TextOf(row, column);
+        }
+        return std::nullopt;
+    }
+
+    /// At quit, changes that the file still would not take go to a file of their own, for the next start.
+    bool KeepUnsaved() {
+        if (wipe) return false;
+        Close();
+        sqlite3* side = nullptr;
+        sqlite3_stmt* insert = nullptr;
+        int result = sqlite3_open_v2(unsaved.c_str(), &side, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (result == SQLITE_OK) {
+            result = sqlite3_exec(side,
+                                  "BEGIN; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value, deleted)"
+                                  " WITHOUT ROWID",
+                                  nullptr, nullptr, nullptr);
+        }
+        if (result == SQLITE_OK) {
+            result =
+                sqlite3_prepare_v2(side, "INSERT OR REPLACE INTO preferences VALUES(?, ?, ?)", -1, &insert, nullptr);
+        }
+        for (auto& [key, value] : pending) {
+            if (result != SQLITE_OK) break;
+            sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            value ? Bind(insert, 2, *value) : void(sqlite3_bind_null(insert, 2));
+            sqlite3_bind_int(insert, 3, !value);
+            result = sqlite3_step(insert) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        if (result == SQLITE_OK) result = sqlite3_exec(side, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(side);
+        if (result != SQLITE_OK) return false;
+        Warn(fmt::format("{} changes of preferences could not be written to {} yet; {} keeps them for the next start.",
+                         pending.size(), file, unsaved));
+        return true;
+    }
+
+    /// What the last run could not write comes first.
+    void TakeUnsaved() {
+        std::error_code error;
+        if (!known || !std::filesystem::exists(unsaved, error)) return;
+        sqlite3* side = nullptr;
+        sqlite3_stmt* row = nullptr;
+        if (sqlite3_open_v2(unsaved.c_str(), &side, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(side, "SELECT key, value, deleted FROM preferences", -1, &row, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(row) == SQLITE_ROW) {
+                std::string key = TextOf(row, 0);
+                auto value = sqlite3_column_int(row, 2) ? std::nullopt : ValueOf(row, 1);
+                value ? void(values.insert_or_assign(key, *value)) : void(values.erase(key));
+                pending.insert_or_assign(key, value);
+            }
+        }
+        sqlite3_finalize(row);
+        sqlite3_close(side);
+        takingUnsaved = true;
+        Flush(false, true);
     }
 
     int Open(bool read) {
@@ -171,18 +242,7 @@ private:
         if (result != SQLITE_OK) return result;
         std::unordered_map<std::string, Value> read;
         while ((result = sqlite3_step(row)) == SQLITE_ROW) {
-            switch (sqlite3_column_type(row, 1)) {
-                case SQLITE_INTEGER:
-                    // Whatever another program stored, a whole number is limited, never wrapped.
-                    read[TextOf(row, 0)] =
-                        static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, 1), INT_MIN, INT_MAX));
-                    break;
-                case SQLITE_FLOAT:
-                    read[TextOf(row, 0)] = static_cast<float>(
-                        std::clamp(sqlite3_column_double(row, 1), -double(FLT_MAX), double(FLT_MAX)));
-                    break;
-                case SQLITE_TEXT: read[TextOf(row, 0)] = TextOf(row, 1); break;
-            }
+            if (auto value = ValueOf(row, 1)) read[TextOf(row, 0)] = *value;
         }
         sqlite3_finalize(row);
         if (result != SQLITE_DONE) return result;
@@ -247,10 +307,10 @@ private:
             Warn(fmt::format("The preference file was damaged. It is kept as {}; the game starts fresh.", kept));
     }
 
-    std::string file = DataDir() / "preferences.db";
+    std::string file = DataDir() / "preferences.db", unsaved = DataDir() / "preferences.unsaved.db";
     sqlite3* db = nullptr;
     std::map<std::string, std::optional<Value>> pending;  ///< empty: deleted
-    bool wipe = false;
+    bool wipe = false, takingUnsaved = false;
     /// What the file holds is in memory, so that writing cannot lose progress that was never read.
     bool known = false;
     std::optional<double> heldSince;

@@ -259,3 +259,29 @@ TEST(Prefs, NumbersThatAnotherProgramStoredAreLimitedNeverWrapped) {
     EXPECT_EQ(prefs::GetFloat("tiny"), -FLT_MAX);
     EXPECT_EQ(prefs::GetInt("usual"), -1000);
 }
+
+TEST(Prefs, ChangesThatAWriterHeldOffPastQuittingAreWrittenAtTheNextStart) {
+    TempDir dir;
+    {
+        Game game({dir.path});
+        prefs::SetInt("Coins", 100);
+        prefs::SetInt("gone", 1);
+    }
+    testing::internal::CaptureStderr();
+    {
+        Outsider outsider(dir.path);
+        outsider.Run("BEGIN IMMEDIATE");
+        Game game({dir.path});
+        prefs::SetInt("Coins", 7860);
+        prefs::Delete("gone");
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("for the next start"));
+    EXPECT_EQ(Outsider(dir.path).Stored("Coins"), 100);
+    Game game({dir.path});
+    EXPECT_EQ(prefs::GetInt("Coins"), 7860);
+    EXPECT_FALSE(prefs::Has("gone"));
+    Outsider outsider(dir.path);
+    EXPECT_EQ(outsider.Stored("Coins"), 7860);
+    EXPECT_EQ(outsider.Stored("gone"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "preferences.unsaved.db"));
+}
