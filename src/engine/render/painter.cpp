@@ -110,6 +110,8 @@ void Painter::CastShadows(const Camera& camera) {
     }
     Prepare(kDepthOnly);
     DrawStream();
+    // Drawn meanwhile by other threads, in software, while the rest of the frame is worked out.
+    glFlush();
 }
 
 void Painter::ChooseLight(const Camera& camera, const Viewpoint& view) {
@@ -240,15 +242,26 @@ void Painter::DrawAlone(const Placed& item, const Viewpoint& view) {
     gpu.DrawTriangles(faces.data(), faces.size());
 }
 
-void Painter::DrawMerged(const std::vector<Item>& items, const Viewpoint& view) {
+void Painter::Merge(const std::vector<Item>& items, const Viewpoint& view, std::vector<Batch>& batches) {
+    batches.clear();
+    size_t first = stream.indices.size();
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         AddToStream(item, view);
         if (i + 1 < items.size() && items[i + 1].material == item.material && items[i + 1].features == item.features) {
             continue;
         }
-        if (!stream.indices.empty()) Prepare(*item.material, item.features);
-        DrawStream();
+        if (stream.indices.size() > first) batches.push_back({&item, first, stream.indices.size() - first});
+        first = stream.indices.size();
+    }
+}
+
+void Painter::DrawMerged(const std::vector<Batch>& batches) {
+    if (batches.empty()) return;
+    gpu.SetVertices(stream.vertices.data());
+    for (const Batch& batch : batches) {
+        Prepare(*batch.item->material, batch.item->features);
+        gpu.DrawTriangles(stream.indices.data() + batch.first, batch.count);
     }
 }
 
@@ -258,7 +271,8 @@ void Painter::DrawSky(const Camera& camera) {
     gpu.DrawTriangles(skyMesh.indices.data(), skyMesh.indices.size());
 }
 
-void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& worldCanvases) {
+void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& worldCanvases,
+                    const std::function<void()>& useTarget) {
     const Mat4 projection = camera.ProjectionMatrix();
     const Viewpoint view(projection * camera.ViewMatrix(), camera.Self().Position(), camera.Self().Rotation(),
                          camera.orthographic, std::abs(projection[1][1]) * static_cast<float>(size.y) / 2);
@@ -266,6 +280,20 @@ void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& world
     ChooseLight(camera, view);
     Gather(camera, view);
     sunView.reset();
+    // All the triangles are listed before anything is drawn: in software the shadow map, and the picture before,
+    // are still being finished meanwhile, and the first draw would wait for them.
+    stream.Clear();
+    Merge(small, view, smallBatches);
+    Merge(blended, view, blendedBatches);
+    faces.clear();
+    largeBatches.clear();
+    for (const Item& item : large) {
+        const MeshView& mesh = *item.placed->view;
+        const size_t first = faces.size();
+        AppendVisibleFaces(faces, *mesh.mesh, *item.placed->facts, mesh.Self().Matrix(), view, mesh.material->twoSided);
+        largeBatches.push_back({&item, first, faces.size() - first});
+    }
+    useTarget();
 
     const Color clear = fogged ? light.horizon : camera.background;
     glDisable(GL_BLEND);
@@ -273,15 +301,19 @@ void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& world
     glDepthMask(GL_TRUE);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawMerged(small, view);
-    for (const Item& item : large) {
-        Prepare(*item.material, item.features, item.placed->view->Self().Matrix(), item.placed->view->tint);
-        DrawAlone(*item.placed, view);
+    DrawMerged(smallBatches);
+    for (const Batch& batch : largeBatches) {
+        const Item& item = *batch.item;
+        const MeshView& mesh = *item.placed->view;
+        Prepare(*item.material, item.features, mesh.Self().Matrix(), mesh.tint);
+        gpu.SetVertices(*mesh.mesh, *item.placed->facts);
+        gpu.DrawTriangles(faces.data() + batch.first, batch.count);
     }
     glDepthMask(GL_FALSE);
     if (fogged) DrawSky(camera);
     glEnable(GL_BLEND);
-    DrawMerged(blended, view);
+    DrawMerged(blendedBatches);
+    stream.Clear();
     DrawFlat(worldCanvases, camera.layers, false);
 }
 
