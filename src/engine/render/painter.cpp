@@ -236,6 +236,7 @@ void Painter::DrawStream() {
 
 void Painter::DrawAlone(const Placed& item, const Viewpoint& view) {
     const MeshView& mesh = *item.view;
+    AddSpheres(*mesh.mesh, *item.facts);
     faces.clear();
     AppendVisibleFaces(faces, *mesh.mesh, *item.facts, mesh.Self().Matrix(), view, mesh.material->twoSided);
     gpu.SetVertices(*mesh.mesh, *item.facts);
@@ -290,6 +291,7 @@ void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& world
     for (const Item& item : large) {
         const MeshView& mesh = *item.placed->view;
         const size_t first = faces.size();
+        AddSpheres(*mesh.mesh, *item.placed->facts);
         AppendVisibleFaces(faces, *mesh.mesh, *item.placed->facts, mesh.Self().Matrix(), view, mesh.material->twoSided);
         largeBatches.push_back({&item, first, faces.size() - first});
     }
