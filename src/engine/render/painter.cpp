@@ -328,23 +328,70 @@ void Painter::PaintInterface(const DrawList& list, glm::ivec2 size) {
     DrawFlat(list, kAllLayers, true);
 }
 
+void Painter::GroupFlat(const DrawList& list) {
+    const auto alike = [](const DrawList::Batch& a, const DrawList::Batch& b) {
+        return a.texture == b.texture && a.clipped == b.clipped &&
+               (!a.clipped || (a.clip.min == b.clip.min && a.clip.max == b.clip.max));
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+    };
+    flatGroups.clear();
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.indexCount == 0) continue;
+        Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            const Vec2 point(list.vertices[list.indices[i]].position);
+            bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+        }
+        // Back past the groups that it does not overlap, whose order to it makes no difference, to one alike.
+        FlatGroup* joined = nullptr;
+        for (auto group = flatGroups.rbegin(); group != flatGroups.rend(); ++group) {
+            if (alike(*group->batch, batch)) {
+                joined = &*group;
+                break;
+            }
+            if (std::ranges::any_of(group->parts, [&](const Rect& part) { return overlap(part, bounds); })) break;
+        }
+        if (!joined) joined = &flatGroups.emplace_back(FlatGroup{&batch});
+        joined->indices.insert(joined->indices.end(), list.indices.begin() + batch.firstIndex,
+                               list.indices.begin() + batch.firstIndex + batch.indexCount);
+        joined->parts.push_back(bounds);
+    }
+}
+
 void Painter::DrawFlat(const DrawList& list, LayerMask layers, bool onScreen) {
     for (const auto& vertex : list.vertices) stream.vertices.push_back({vertex.position, {}, vertex.uv, vertex.color});
     gpu.SetVertices(stream.vertices.data());
+    // The interface changes texture at nearly every button, and in software each draw costs as much as many
+    // triangles; so the batches that can be are drawn together.
+    if (onScreen) {
+        GroupFlat(list);
+        for (const FlatGroup& group : flatGroups) {
+            const DrawList::Batch& batch = *group.batch;
+            const Program& program = Prepare(kBlended | (batch.texture ? kTextured : 0u));
+            if (batch.texture) gpu.Bind(0, batch.texture);
+            glUniform2f(program.uvOffset, 0, 0);
+            glUniform2f(program.blend, batch.texture && batch.texture->pixels.empty() ? 1 : 0, 1);
+            if (batch.clipped) {
+                const glm::ivec2 corner(glm::round(batch.clip.min));
+                const glm::ivec2 extent = glm::max(glm::ivec2(glm::round(batch.clip.max)) - corner, 0);
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(corner.x, corner.y, extent.x, extent.y);
+            }
+            gpu.DrawTriangles(group.indices.data(), group.indices.size());
+            glDisable(GL_SCISSOR_TEST);
+        }
+        stream.Clear();
+        return;
+    }
     for (const DrawList::Batch& batch : list.batches) {
-        if (!onScreen && !(layers >> batch.layer & 1)) continue;
+        if (!(layers >> batch.layer & 1)) continue;
         const Program& program = Prepare(kBlended | (batch.texture ? kTextured : 0u));
         if (batch.texture) gpu.Bind(0, batch.texture);
         glUniform2f(program.uvOffset, 0, 0);
         glUniform2f(program.blend, batch.texture && batch.texture->pixels.empty() ? 1 : 0, 1);
-        if (onScreen && batch.clipped) {
-            const glm::ivec2 corner(glm::round(batch.clip.min));
-            const glm::ivec2 extent = glm::max(glm::ivec2(glm::round(batch.clip.max)) - corner, 0);
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(corner.x, corner.y, extent.x, extent.y);
-        }
         gpu.DrawTriangles(list.indices.data() + batch.firstIndex, batch.indexCount);
-        glDisable(GL_SCISSOR_TEST);
     }
     stream.Clear();
 }

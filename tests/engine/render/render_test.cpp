@@ -103,6 +103,31 @@ TEST_F(RenderTest, AMeshFarLargerThanThePictureFillsItWithOnlyTheTrianglesInView
     EXPECT_LT(renderer.LastFrame().triangles, kCells * kCells * 2 / 8);
 }
 
+TEST_F(RenderTest, InterfaceBatchesAlikeShareADrawUnlessOneBetweenOverlapsThem) {
+    // Red on the left, blue in the middle, then white where `last` is: the whites may share a draw only when the
+    // blue one lies clear of the last.
+    const TexturePtr blue = MakeTexture("Blue", 1, 1, Color(0, 0, 1, 1));
+    const auto screen = [&](float last) {
+        DrawList list;
+        for (auto [left, color] : {std::pair(0.f, Pixel(255, 0, 0, 255)), {40.f, Pixel(255)}, {last, Pixel(255)}}) {
+            const auto first = static_cast<uint32_t>(list.vertices.size());
+            for (Vec2 corner : {Vec2(0, 0), Vec2(20, 0), Vec2(20, 100), Vec2(0, 100)}) {
+                list.vertices.push_back({Vec3(corner + Vec2(left, 0), 0), Vec2(0.5f), color});
+            }
+            list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        list.batches = {{nullptr, 0, 6}, {blue, 6, 6}, {nullptr, 12, 6}};
+        return list;
+    };
+    camera.Self().SetActive(false);
+    const Vec3 clear = ColorAt(8, 0, screen(80));
+    const int apart = renderer.LastFrame().drawCalls;
+    EXPECT_EQ(clear, Vec3(1));
+    EXPECT_EQ(ColorAt(-2, 0, screen(80)), Vec3(0, 0, 1));
+    EXPECT_EQ(ColorAt(-2, 0, screen(30)), Vec3(1));
+    EXPECT_EQ(renderer.LastFrame().drawCalls, apart + 1);
+}
+
 TEST_F(RenderTest, ALineIsDrawnOnlyAsFarAsItsProgress) {
     auto& line = NewObject("Line").Add<LineView>(MakeMaterial("Rope", Shading::Transparent), 1.f);
     line.points = {{-8, 0, 0}, {-4, 0, 0}, {8, 0, 0}};
