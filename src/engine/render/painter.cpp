@@ -328,7 +328,7 @@ void Painter::PaintInterface(const DrawList& list, glm::ivec2 size) {
     DrawFlat(list, kAllLayers, true);
 }
 
-void Painter::GroupFlat(const DrawList& list) {
+void Painter::GroupFlat(const DrawList& list, LayerMask layers, bool onScreen) {
     const auto alike = [](const DrawList::Batch& a, const DrawList::Batch& b) {
         return a.texture == b.texture && a.clipped == b.clipped &&
                (!a.clipped || (a.clip.min == b.clip.min && a.clip.max == b.clip.max));
@@ -338,11 +338,17 @@ void Painter::GroupFlat(const DrawList& list) {
     };
     flatGroups.clear();
     for (const DrawList::Batch& batch : list.batches) {
-        if (batch.indexCount == 0) continue;
+        if (batch.indexCount == 0 || (!onScreen && !(layers >> batch.layer & 1))) continue;
+        // Where it lies in the picture; all of it for what reaches behind the eye.
         Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
         for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
-            const Vec2 point(list.vertices[list.indices[i]].position);
-            bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+            const Vec4 point = viewProjection * Vec4(list.vertices[list.indices[i]].position, 1);
+            if (point.w < 1e-4f) {
+                bounds = {Vec2(-kInfinity), Vec2(kInfinity)};
+                break;
+            }
+            const Vec2 seen = Vec2(point) / point.w;
+            bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
         }
         // Back past the groups that it does not overlap, whose order to it makes no difference, to one alike.
         FlatGroup* joined = nullptr;
@@ -363,35 +369,23 @@ void Painter::GroupFlat(const DrawList& list) {
 void Painter::DrawFlat(const DrawList& list, LayerMask layers, bool onScreen) {
     for (const auto& vertex : list.vertices) stream.vertices.push_back({vertex.position, {}, vertex.uv, vertex.color});
     gpu.SetVertices(stream.vertices.data());
-    // The interface changes texture at nearly every button, and in software each draw costs as much as many
-    // triangles; so the batches that can be are drawn together.
-    if (onScreen) {
-        GroupFlat(list);
-        for (const FlatGroup& group : flatGroups) {
-            const DrawList::Batch& batch = *group.batch;
-            const Program& program = Prepare(kBlended | (batch.texture ? kTextured : 0u));
-            if (batch.texture) gpu.Bind(0, batch.texture);
-            glUniform2f(program.uvOffset, 0, 0);
-            glUniform2f(program.blend, batch.texture && batch.texture->pixels.empty() ? 1 : 0, 1);
-            if (batch.clipped) {
-                const glm::ivec2 corner(glm::round(batch.clip.min));
-                const glm::ivec2 extent = glm::max(glm::ivec2(glm::round(batch.clip.max)) - corner, 0);
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(corner.x, corner.y, extent.x, extent.y);
-            }
-            gpu.DrawTriangles(group.indices.data(), group.indices.size());
-            glDisable(GL_SCISSOR_TEST);
-        }
-        stream.Clear();
-        return;
-    }
-    for (const DrawList::Batch& batch : list.batches) {
-        if (!(layers >> batch.layer & 1)) continue;
+    // The interface and the map's icons change texture at nearly every element, and in software each draw costs as
+    // much as many triangles; so the batches that can be are drawn together.
+    GroupFlat(list, layers, onScreen);
+    for (const FlatGroup& group : flatGroups) {
+        const DrawList::Batch& batch = *group.batch;
         const Program& program = Prepare(kBlended | (batch.texture ? kTextured : 0u));
         if (batch.texture) gpu.Bind(0, batch.texture);
         glUniform2f(program.uvOffset, 0, 0);
         glUniform2f(program.blend, batch.texture && batch.texture->pixels.empty() ? 1 : 0, 1);
-        gpu.DrawTriangles(list.indices.data() + batch.firstIndex, batch.indexCount);
+        if (onScreen && batch.clipped) {
+            const glm::ivec2 corner(glm::round(batch.clip.min));
+            const glm::ivec2 extent = glm::max(glm::ivec2(glm::round(batch.clip.max)) - corner, 0);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(corner.x, corner.y, extent.x, extent.y);
+        }
+        gpu.DrawTriangles(group.indices.data(), group.indices.size());
+        glDisable(GL_SCISSOR_TEST);
     }
     stream.Clear();
 }

@@ -66,13 +66,13 @@ private:
     void Merge(const std::vector<Item>& items, const Viewpoint& view, std::vector<Batch>& batches);
     void DrawMerged(const std::vector<Batch>& batches);
     void DrawSky(const Camera& camera);
-    /// Batches of the interface drawn in one go: alike ones, with none between that either overlaps.
+    /// Flat batches drawn in one go: alike ones, with none between that overlaps either in the picture.
     struct FlatGroup {
         const DrawList::Batch* batch;  ///< the first, whose look they share
         std::vector<uint32_t> indices;
         std::vector<Rect> parts;  ///< where each batch lies
     };
-    void GroupFlat(const DrawList& list);
+    void GroupFlat(const DrawList& list, LayerMask layers, bool onScreen);
     void DrawFlat(const DrawList& list, LayerMask layers, bool onScreen);
 
     Gpu& gpu;
