@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "content/scenes/scenes.h"
 #include "engine/audio/output.h"
@@ -84,7 +85,13 @@ Application::Application(GameOptions options, platform::Options device) : Game(s
 
 void Display::Draw() {
     ui::Paint(worldCanvases, screen);
-    renderer.Draw(worldCanvases, screen);
+    // In software the picture is finished by other threads, which would sit idle while the next frame's rules run;
+    // so it is shown only once the next one has got as far as it can without it.
+    renderer.Draw(worldCanvases, screen, [this] {
+        if (std::exchange(drawn, false) && shows) window.Swap();
+    });
+    renderer.Flush();
+    drawn = true;
 }
 
 void Play(engine::Game& game, Display& display) {
@@ -112,7 +119,6 @@ void Play(engine::Game& game, Display& display) {
         if (presence.Away()) continue;
         auto now = Clock::now();
         game.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count(), [&] { display.Draw(); });
-        display.window.Swap();
         KeepScreenAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
 }

@@ -16,7 +16,8 @@ public:
 /// A window, and the drawing of the running game into it.
 class Display {
 public:
-    explicit Display(const engine::WindowOptions& options) : window(options) {}
+    explicit Display(const engine::WindowOptions& options) : window(options), shows(!options.offscreen) {}
+    /// Draws the frame, and shows the one before, which was being finished meanwhile.
     void Draw();
 
     engine::Window window;
@@ -24,6 +25,7 @@ public:
 
 private:
     engine::DrawList worldCanvases, screen;
+    bool shows, drawn = false;
 };
 
 /// Plays in real time until the window is closed, a signal asks to stop, or the game quits.

@@ -65,10 +65,7 @@ void Driver::Frame() {
 
 std::function<void()> Driver::Presenting() {
     if (!options.window) return {};
-    return [&screen = Screen()] {
-        screen.Draw();
-        screen.window.Swap();
-    };
+    return [&screen = Screen()] { screen.Draw(); };
 }
 
 void Driver::Wait(float seconds) {
@@ -215,7 +212,7 @@ Driver::Profile Driver::Measure(float seconds, bool draw) {
     if (draw) {
         drawing = [&screen = Screen(), &profile, shown = options.window] {
             screen.Draw();
-            shown ? screen.window.Swap() : screen.renderer.Finish();
+            if (!shown) screen.renderer.Finish();
             profile.triangles = std::max(profile.triangles, screen.renderer.LastFrame().triangles);
             profile.drawCalls = std::max(profile.drawCalls, screen.renderer.LastFrame().drawCalls);
         };

@@ -9,6 +9,14 @@ namespace {
 
 constexpr float kSmallestFace = 0.04f;  ///< square pixels
 
+/// Faces that show less than this, and so not even a pixel's worth, are left out; 0 for none.
+float LeastFace(const MeshFacts& facts, const Mat4& model, const Viewpoint& view, Vec4 eye) {
+    const float scaleX = Length(Vec3(model[0])), scaleY = Length(Vec3(model[1])), scaleZ = Length(Vec3(model[2]));
+    if (view.parallel || std::abs(scaleX - scaleY) + std::abs(scaleX - scaleZ) >= 0.2f * scaleX) return 0;
+    const float distance = Distance(Vec3(eye), glm::clamp(Vec3(eye), facts.bounds.min, facts.bounds.max));
+    return kSmallestFace * distance * distance * distance / (view.pixelScale * view.pixelScale);
+}
+
 }  // namespace
 
 Viewpoint::Viewpoint(const Mat4& viewProjection, Vec3 eye, Quat turn, bool parallel, float pixelScale)
@@ -37,20 +45,27 @@ bool Viewpoint::Sees(const Bounds& box, const Mat4& model) const {
     });
 }
 
+void AddSpheres(const Mesh& mesh, MeshFacts& facts) {
+    if (!facts.spheres.empty()) return;
+    facts.spheres.reserve(facts.faces.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+                   c = mesh.vertices[mesh.indices[i + 2]].position;
+        const Vec3 center = (a + b + c) / 3.f;
+        facts.spheres.emplace_back(center, std::max({Distance(a, center), Distance(b, center), Distance(c, center)}));
+    }
+}
+
 void AppendVisibleFaces(std::vector<uint32_t>& indices, const Mesh& mesh, const MeshFacts& facts, const Mat4& model,
                         const Viewpoint& view, bool twoSided) {
+    if (!facts.spheres.empty()) return AppendFacesInView(indices, mesh, facts, model, view, twoSided);
     if (twoSided) {
         indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
         return;
     }
     const glm::mat3 toLocal = glm::inverse(glm::mat3(model));
     const Vec4 eye = view.parallel ? Vec4(toLocal * -view.forward, 0) : Vec4(toLocal * (view.eye - Vec3(model[3])), 1);
-    float least = 0;
-    const float scaleX = Length(Vec3(model[0])), scaleY = Length(Vec3(model[1])), scaleZ = Length(Vec3(model[2]));
-    if (!view.parallel && std::abs(scaleX - scaleY) + std::abs(scaleX - scaleZ) < 0.2f * scaleX) {
-        const float distance = Distance(Vec3(eye), glm::clamp(Vec3(eye), facts.bounds.min, facts.bounds.max));
-        least = kSmallestFace * distance * distance * distance / (view.pixelScale * view.pixelScale);
-    }
+    const float least = LeastFace(facts, model, view, eye);
     const size_t first = indices.size();
     indices.resize(first + mesh.indices.size());
     uint32_t* out = indices.data() + first;
@@ -59,6 +74,36 @@ void AppendVisibleFaces(std::vector<uint32_t>& indices, const Mesh& mesh, const 
         std::copy_n(corners, 3, out);
         corners += 3;
         out += glm::dot(face, eye) > least ? 3 : 0;
+    }
+    indices.resize(out - indices.data());
+}
+
+void AppendFacesInView(std::vector<uint32_t>& indices, const Mesh& mesh, const MeshFacts& facts, const Mat4& model,
+                       const Viewpoint& view, bool twoSided) {
+    // The planes of the view in the mesh's own space, each with the length of its normal, which scaling changed.
+    std::array<Vec4, 6> planes;
+    std::array<float, 6> lengths;
+    for (size_t i = 0; i < planes.size(); ++i) {
+        planes[i] = view.planes[i] * model;
+        lengths[i] = Length(Vec3(planes[i]));
+    }
+    const glm::mat3 toLocal = glm::inverse(glm::mat3(model));
+    const Vec4 eye = view.parallel ? Vec4(toLocal * -view.forward, 0) : Vec4(toLocal * (view.eye - Vec3(model[3])), 1);
+    const float least = LeastFace(facts, model, view, eye);
+    const size_t first = indices.size();
+    indices.resize(first + mesh.indices.size());
+    uint32_t* out = indices.data() + first;
+    const uint32_t* corners = mesh.indices.data();
+    for (size_t face = 0; face < facts.faces.size(); ++face, corners += 3) {
+        if (!twoSided && glm::dot(facts.faces[face], eye) <= least) continue;
+        const Vec4& sphere = facts.spheres[face];
+        bool inside = true;
+        for (size_t i = 0; i < planes.size() && inside; ++i) {
+            inside = Dot(Vec3(planes[i]), Vec3(sphere)) + planes[i].w > -sphere.w * lengths[i];
+        }
+        if (!inside) continue;
+        std::copy_n(corners, 3, out);
+        out += 3;
     }
     indices.resize(out - indices.data());
 }

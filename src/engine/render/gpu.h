@@ -34,8 +34,9 @@ struct Program {
 struct MeshFacts {
     Bounds bounds;
     float radius = 0;
-    std::vector<Vec4> faces;  ///< the plane of each triangle, scaled by its area
-    bool palette = true;      ///< every triangle shows a single texel
+    std::vector<Vec4> faces;    ///< the plane of each triangle, scaled by its area
+    std::vector<Vec4> spheres;  ///< round each triangle, centre and radius; only for meshes drawn alone
+    bool palette = true;        ///< every triangle shows a single texel
     GLuint buffer = 0;
     std::weak_ptr<const Mesh> source;
 };

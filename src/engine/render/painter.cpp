@@ -110,6 +110,8 @@ void Painter::CastShadows(const Camera& camera) {
     }
     Prepare(kDepthOnly);
     DrawStream();
+    // Drawn meanwhile by other threads, in software, while the rest of the frame is worked out.
+    glFlush();
 }
 
 void Painter::ChooseLight(const Camera& camera, const Viewpoint& view) {
@@ -234,21 +236,33 @@ void Painter::DrawStream() {
 
 void Painter::DrawAlone(const Placed& item, const Viewpoint& view) {
     const MeshView& mesh = *item.view;
+    AddSpheres(*mesh.mesh, *item.facts);
     faces.clear();
     AppendVisibleFaces(faces, *mesh.mesh, *item.facts, mesh.Self().Matrix(), view, mesh.material->twoSided);
     gpu.SetVertices(*mesh.mesh, *item.facts);
     gpu.DrawTriangles(faces.data(), faces.size());
 }
 
-void Painter::DrawMerged(const std::vector<Item>& items, const Viewpoint& view) {
+void Painter::Merge(const std::vector<Item>& items, const Viewpoint& view, std::vector<Batch>& batches) {
+    batches.clear();
+    size_t first = stream.indices.size();
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         AddToStream(item, view);
         if (i + 1 < items.size() && items[i + 1].material == item.material && items[i + 1].features == item.features) {
             continue;
         }
-        if (!stream.indices.empty()) Prepare(*item.material, item.features);
-        DrawStream();
+        if (stream.indices.size() > first) batches.push_back({&item, first, stream.indices.size() - first});
+        first = stream.indices.size();
+    }
+}
+
+void Painter::DrawMerged(const std::vector<Batch>& batches) {
+    if (batches.empty()) return;
+    gpu.SetVertices(stream.vertices.data());
+    for (const Batch& batch : batches) {
+        Prepare(*batch.item->material, batch.item->features);
+        gpu.DrawTriangles(stream.indices.data() + batch.first, batch.count);
     }
 }
 
@@ -258,7 +272,8 @@ void Painter::DrawSky(const Camera& camera) {
     gpu.DrawTriangles(skyMesh.indices.data(), skyMesh.indices.size());
 }
 
-void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& worldCanvases) {
+void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& worldCanvases,
+                    const std::function<void()>& useTarget) {
     const Mat4 projection = camera.ProjectionMatrix();
     const Viewpoint view(projection * camera.ViewMatrix(), camera.Self().Position(), camera.Self().Rotation(),
                          camera.orthographic, std::abs(projection[1][1]) * static_cast<float>(size.y) / 2);
@@ -266,6 +281,21 @@ void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& world
     ChooseLight(camera, view);
     Gather(camera, view);
     sunView.reset();
+    // All the triangles are listed before anything is drawn: in software the shadow map, and the picture before,
+    // are still being finished meanwhile, and the first draw would wait for them.
+    stream.Clear();
+    Merge(small, view, smallBatches);
+    Merge(blended, view, blendedBatches);
+    faces.clear();
+    largeBatches.clear();
+    for (const Item& item : large) {
+        const MeshView& mesh = *item.placed->view;
+        const size_t first = faces.size();
+        AddSpheres(*mesh.mesh, *item.placed->facts);
+        AppendVisibleFaces(faces, *mesh.mesh, *item.placed->facts, mesh.Self().Matrix(), view, mesh.material->twoSided);
+        largeBatches.push_back({&item, first, faces.size() - first});
+    }
+    useTarget();
 
     const Color clear = fogged ? light.horizon : camera.background;
     glDisable(GL_BLEND);
@@ -273,15 +303,19 @@ void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& world
     glDepthMask(GL_TRUE);
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawMerged(small, view);
-    for (const Item& item : large) {
-        Prepare(*item.material, item.features, item.placed->view->Self().Matrix(), item.placed->view->tint);
-        DrawAlone(*item.placed, view);
+    DrawMerged(smallBatches);
+    for (const Batch& batch : largeBatches) {
+        const Item& item = *batch.item;
+        const MeshView& mesh = *item.placed->view;
+        Prepare(*item.material, item.features, mesh.Self().Matrix(), mesh.tint);
+        gpu.SetVertices(*mesh.mesh, *item.placed->facts);
+        gpu.DrawTriangles(faces.data() + batch.first, batch.count);
     }
     glDepthMask(GL_FALSE);
     if (fogged) DrawSky(camera);
     glEnable(GL_BLEND);
-    DrawMerged(blended, view);
+    DrawMerged(blendedBatches);
+    stream.Clear();
     DrawFlat(worldCanvases, camera.layers, false);
 }
 
@@ -294,11 +328,52 @@ void Painter::PaintInterface(const DrawList& list, glm::ivec2 size) {
     DrawFlat(list, kAllLayers, true);
 }
 
+void Painter::GroupFlat(const DrawList& list, LayerMask layers, bool onScreen) {
+    const auto alike = [](const DrawList::Batch& a, const DrawList::Batch& b) {
+        return a.texture == b.texture && a.clipped == b.clipped &&
+               (!a.clipped || (a.clip.min == b.clip.min && a.clip.max == b.clip.max));
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+    };
+    flatGroups.clear();
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.indexCount == 0 || (!onScreen && !(layers >> batch.layer & 1))) continue;
+        // Where it lies in the picture; all of it for what reaches behind the eye.
+        Rect bounds{Vec2(kInfinity), Vec2(-kInfinity)};
+        for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            const Vec4 point = viewProjection * Vec4(list.vertices[list.indices[i]].position, 1);
+            if (point.w < 1e-4f) {
+                bounds = {Vec2(-kInfinity), Vec2(kInfinity)};
+                break;
+            }
+            const Vec2 seen = Vec2(point) / point.w;
+            bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
+        }
+        // Back past the groups that it does not overlap, whose order to it makes no difference, to one alike.
+        FlatGroup* joined = nullptr;
+        for (auto group = flatGroups.rbegin(); group != flatGroups.rend(); ++group) {
+            if (alike(*group->batch, batch)) {
+                joined = &*group;
+                break;
+            }
+            if (std::ranges::any_of(group->parts, [&](const Rect& part) { return overlap(part, bounds); })) break;
+        }
+        if (!joined) joined = &flatGroups.emplace_back(FlatGroup{&batch});
+        joined->indices.insert(joined->indices.end(), list.indices.begin() + batch.firstIndex,
+                               list.indices.begin() + batch.firstIndex + batch.indexCount);
+        joined->parts.push_back(bounds);
+    }
+}
+
 void Painter::DrawFlat(const DrawList& list, LayerMask layers, bool onScreen) {
     for (const auto& vertex : list.vertices) stream.vertices.push_back({vertex.position, {}, vertex.uv, vertex.color});
     gpu.SetVertices(stream.vertices.data());
-    for (const DrawList::Batch& batch : list.batches) {
-        if (!onScreen && !(layers >> batch.layer & 1)) continue;
+    // The interface and the map's icons change texture at nearly every element, and in software each draw costs as
+    // much as many triangles; so the batches that can be are drawn together.
+    GroupFlat(list, layers, onScreen);
+    for (const FlatGroup& group : flatGroups) {
+        const DrawList::Batch& batch = *group.batch;
         const Program& program = Prepare(kBlended | (batch.texture ? kTextured : 0u));
         if (batch.texture) gpu.Bind(0, batch.texture);
         glUniform2f(program.uvOffset, 0, 0);
@@ -309,7 +384,7 @@ void Painter::DrawFlat(const DrawList& list, LayerMask layers, bool onScreen) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(corner.x, corner.y, extent.x, extent.y);
         }
-        gpu.DrawTriangles(list.indices.data() + batch.firstIndex, batch.indexCount);
+        gpu.DrawTriangles(group.indices.data(), group.indices.size());
         glDisable(GL_SCISSOR_TEST);
     }
     stream.Clear();

@@ -1,6 +1,7 @@
 // Draws what a camera sees. Private to the renderer.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/render/draw_list.h"
@@ -22,8 +23,9 @@ public:
     void BeginFrame();
     /// Fills the shadow map for the next Paint.
     void CastShadows(const Camera& camera);
-    /// Into the bound surface.
-    void Paint(const Camera& camera, glm::ivec2 size, const DrawList& worldCanvases);
+    /// Works out all that is to be drawn, then calls `useTarget` to bind the surface, and draws into it.
+    void Paint(const Camera& camera, glm::ivec2 size, const DrawList& worldCanvases,
+               const std::function<void()>& useTarget);
     void PaintInterface(const DrawList& list, glm::ivec2 size);
 
 private:
@@ -51,19 +53,35 @@ private:
     unsigned FeaturesOf(const Material& material, bool palette, bool shadowed) const;
     const Program& Prepare(unsigned features, const Mat4& model = Mat4(1), Color color = kWhite);
     void Prepare(const Material& material, unsigned features, const Mat4& model = Mat4(1), Color tint = kWhite);
+    /// Triangles of the stream, or of a large mesh's own faces, that are drawn at once.
+    struct Batch {
+        const Item* item;  ///< the first of them
+        size_t first, count;
+    };
+
     void AddToStream(const Item& item, const Viewpoint& view);
     void DrawStream();
     void DrawAlone(const Placed& placed, const Viewpoint& view);
-    /// In order; neighbours that look alike share a draw.
-    void DrawMerged(const std::vector<Item>& items, const Viewpoint& view);
+    /// In order, into the stream; neighbours that look alike share a batch.
+    void Merge(const std::vector<Item>& items, const Viewpoint& view, std::vector<Batch>& batches);
+    void DrawMerged(const std::vector<Batch>& batches);
     void DrawSky(const Camera& camera);
+    /// Flat batches drawn in one go: alike ones, with none between that overlaps either in the picture.
+    struct FlatGroup {
+        const DrawList::Batch* batch;  ///< the first, whose look they share
+        std::vector<uint32_t> indices;
+        std::vector<Rect> parts;  ///< where each batch lies
+    };
+    void GroupFlat(const DrawList& list, LayerMask layers, bool onScreen);
     void DrawFlat(const DrawList& list, LayerMask layers, bool onScreen);
 
     Gpu& gpu;
     std::vector<Placed> placed;
     std::vector<Item> small, large, blended;
+    std::vector<Batch> smallBatches, largeBatches, blendedBatches;
     Stream stream;
     std::vector<uint32_t> faces;
+    std::vector<FlatGroup> flatGroups;
 
     SkyLook sceneLight, light;
     Mat4 viewProjection, toShadow;

@@ -32,12 +32,13 @@ struct Renderer::State {
 
     void DrawToTexture(const Camera& camera, const DrawList& worldCanvases) {
         const glm::ivec2 extent(camera.target->width, camera.target->height);
-        picture.Use(extent, 0, gpu.Bind(0, camera.target));
-        gpu.Bind(0, nullptr);
         // A picture that is drawn only once can always afford smooth edges.
         const bool multisampled = smooth || camera.frameInterval == 0;
-        if (multisampled) smoothPicture.Use(extent, kSamples);
-        painter.Paint(camera, extent, worldCanvases);
+        painter.Paint(camera, extent, worldCanvases, [&] {
+            picture.Use(extent, 0, gpu.Bind(0, camera.target));
+            gpu.Bind(0, nullptr);
+            if (multisampled) smoothPicture.Use(extent, kSamples);
+        });
         if (multisampled) smoothPicture.CopyTo(picture.Frame());
     }
 
@@ -46,15 +47,17 @@ struct Renderer::State {
         glViewport(0, 0, size.x, size.y);
     }
 
-    void DrawToScreen(const Camera& camera, const DrawList& worldCanvases) {
+    void DrawToScreen(const Camera& camera, const DrawList& worldCanvases, const std::function<void()>& present) {
         painter.CastShadows(camera);
-        if (smooth) {
-            resolvedScreen.Use(size, 0);
-            smoothScreen.Use(size, kSamples);
-        } else {
-            UseWindow();
-        }
-        painter.Paint(camera, size, worldCanvases);
+        painter.Paint(camera, size, worldCanvases, [&] {
+            if (present) present();
+            if (smooth) {
+                resolvedScreen.Use(size, 0);
+                smoothScreen.Use(size, kSamples);
+            } else {
+                UseWindow();
+            }
+        });
         if (!smooth) return;
         // Samples resolve only into a buffer of their own format, which the window's may not be.
         smoothScreen.CopyTo(resolvedScreen.Frame());
@@ -66,7 +69,7 @@ struct Renderer::State {
 Renderer::Renderer() : state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const DrawList& worldCanvases, const DrawList& screen) {
+void Renderer::Draw(const DrawList& worldCanvases, const DrawList& screen, const std::function<void()>& present) {
     state->size = ScreenSize();
     state->gpu.triangles = state->gpu.drawCalls = 0;
     if (++state->frames % kSweepInterval == 0) state->gpu.Sweep();
@@ -75,8 +78,9 @@ void Renderer::Draw(const DrawList& worldCanvases, const DrawList& screen) {
         if (camera->target && camera->TakeTurn()) state->DrawToTexture(*camera, worldCanvases);
     }
     if (Ref<Camera> camera = Camera::Current()) {
-        state->DrawToScreen(*camera, worldCanvases);
+        state->DrawToScreen(*camera, worldCanvases, present);
     } else {
+        if (present) present();
         state->UseWindow();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -85,6 +89,7 @@ void Renderer::Draw(const DrawList& worldCanvases, const DrawList& screen) {
 }
 
 void Renderer::Finish() { glFinish(); }
+void Renderer::Flush() { glFlush(); }
 void Renderer::SetSmoothEdges(bool smooth) { state->smooth = smooth; }
 Renderer::Stats Renderer::LastFrame() const { return {state->gpu.triangles, state->gpu.drawCalls}; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/render/draw_list.h"
@@ -14,7 +15,11 @@ public:
     ~Renderer();
 
     /// Texture cameras, the screen camera with the world's canvases, then the screen's interface; at ScreenSize().
-    void Draw(const DrawList& worldCanvases, const DrawList& screen);
+    /// `present` shows the last picture: it is called once, just before the window's buffer is drawn to, so that
+    /// the drawing of this one that needs no window can start while that one is still being finished.
+    void Draw(const DrawList& worldCanvases, const DrawList& screen, const std::function<void()>& present = {});
+    /// Has the picture drawn, without waiting for it.
+    void Flush();
     /// Waits until the picture is complete.
     void Finish();
     Texture ReadPicture();

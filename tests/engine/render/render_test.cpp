@@ -83,6 +83,51 @@ TEST_F(RenderTest, TheSunCastsShadowsAndFacesAreOneSided) {
     EXPECT_THAT(ColorAt(5, 0), IsNear(ColorAt(-5, 0), 0.02f));
 }
 
+TEST_F(RenderTest, AMeshFarLargerThanThePictureFillsItWithOnlyTheTrianglesInView) {
+    // 80 m of ground in cells of 2 m, whose edges do not meet the picture's: it shows the middle 20 m.
+    constexpr int kCells = 40;
+    auto mesh = std::make_shared<Mesh>();
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            const auto first = static_cast<uint32_t>(mesh->vertices.size());
+            for (Vec3 corner : {Vec3(0, 0, 0), Vec3(0, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, 0)}) {
+                mesh->vertices.push_back({(Vec3(column, 0, row) + corner) * 2.f - Vec3(41.8f, 0, 41.8f), kUp});
+            }
+            mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+    NewObject("Ground").Add<MeshView>(mesh, MakeMaterial("Green", Shading::Unlit, Color(0, 1, 0, 1)));
+    for (Vec2 at : {Vec2(-10, -10), Vec2(9.9f, -10), Vec2(-10, 9.9f), Vec2(9.9f, 9.9f), Vec2(0, 0)}) {
+        EXPECT_EQ(ColorAt(at.x, at.y), Vec3(0, 1, 0)) << at.x << ", " << at.y;
+    }
+    EXPECT_LT(renderer.LastFrame().triangles, kCells * kCells * 2 / 8);
+}
+
+TEST_F(RenderTest, InterfaceBatchesAlikeShareADrawUnlessOneBetweenOverlapsThem) {
+    // Red on the left, blue in the middle, then white where `last` is: the whites may share a draw only when the
+    // blue one lies clear of the last.
+    const TexturePtr blue = MakeTexture("Blue", 1, 1, Color(0, 0, 1, 1));
+    const auto screen = [&](float last) {
+        DrawList list;
+        for (auto [left, color] : {std::pair(0.f, Pixel(255, 0, 0, 255)), {40.f, Pixel(255)}, {last, Pixel(255)}}) {
+            const auto first = static_cast<uint32_t>(list.vertices.size());
+            for (Vec2 corner : {Vec2(0, 0), Vec2(20, 0), Vec2(20, 100), Vec2(0, 100)}) {
+                list.vertices.push_back({Vec3(corner + Vec2(left, 0), 0), Vec2(0.5f), color});
+            }
+            list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        list.batches = {{nullptr, 0, 6}, {blue, 6, 6}, {nullptr, 12, 6}};
+        return list;
+    };
+    camera.Self().SetActive(false);
+    const Vec3 clear = ColorAt(8, 0, screen(80));
+    const int apart = renderer.LastFrame().drawCalls;
+    EXPECT_EQ(clear, Vec3(1));
+    EXPECT_EQ(ColorAt(-2, 0, screen(80)), Vec3(0, 0, 1));
+    EXPECT_EQ(ColorAt(-2, 0, screen(30)), Vec3(1));
+    EXPECT_EQ(renderer.LastFrame().drawCalls, apart + 1);
+}
+
 TEST_F(RenderTest, ALineIsDrawnOnlyAsFarAsItsProgress) {
     auto& line = NewObject("Line").Add<LineView>(MakeMaterial("Rope", Shading::Transparent), 1.f);
     line.points = {{-8, 0, 0}, {-4, 0, 0}, {8, 0, 0}};
