@@ -31,6 +31,28 @@ struct Mesh {
     dtQueryFilter filter;
 };
 
+/// Bakes a mesh a row of square tiles at a time, so that a large one can be spread over several frames. The tiles
+/// meet where the mesh is cut into squares anyway, so the mesh comes out as if it were baked whole.
+class Baker {
+public:
+    Baker(std::vector<Vec3> triangles, Vec3 start);
+    int Rows() const { return rows; }
+    void BakeRow(int row);
+    /// Empty when the triangles hold nothing to walk on.
+    std::shared_ptr<Mesh> Finish();
+
+private:
+    void BakeTile(int column, int row);
+
+    std::vector<Vec3> triangles;
+    std::vector<unsigned char> areas;
+    std::vector<std::vector<int>> tileTriangles;  ///< indices of the points of those that reach into each tile
+    Vec3 start, low, high;
+    int columns = 0, rows = 0;
+    std::shared_ptr<Mesh> mesh;
+    bool failed = false;
+};
+
 /// Empty when the triangles hold nothing to walk on.
 std::shared_ptr<Mesh> BakeMesh(const std::vector<Vec3>& triangles, Vec3 start);
 
