@@ -252,6 +252,16 @@ Gpu::Gpu() {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    // A software driver prepares its first mipmaps for a long while: better now than in the middle of a scene.
+    auto warmUp = MakeTexture("Warm-up", 4, 4);
+    warmUp->smooth = warmUp->repeat = true;
+    GLuint warmUpId = 0;
+    glGenTextures(1, &warmUpId);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, warmUpId);
+    Upload(*warmUp);
+    glDeleteTextures(1, &warmUpId);
+
     glGenTextures(1, &shadowMap);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
@@ -320,6 +330,21 @@ GLuint Gpu::Bind(int unit, const TexturePtr& wanted) {
         copy.revision = texture->revision;
     }
     return copy.id;
+}
+
+void Gpu::SendAhead() {
+    constexpr size_t kPixelsAFrame = 1 << 20;
+    for (auto& made : TakeMadeTextures()) ahead.push_back(std::move(made));
+    for (size_t sent = 0; !ahead.empty() && sent < kPixelsAFrame; ahead.pop_front()) {
+        TexturePtr texture = ahead.front().lock();
+        if (!texture) continue;
+        auto copy = textures.find(texture.get());
+        if (copy != textures.end() && !copy->second.source.expired() && copy->second.revision == texture->revision) {
+            continue;
+        }
+        Bind(0, texture);
+        sent += texture->pixels.size();
+    }
 }
 
 void Gpu::DrawTriangles(const uint32_t* indices, size_t count) {

@@ -70,6 +70,7 @@ void Renderer::Draw(const DrawList& worldCanvases, const DrawList& screen) {
     state->size = ScreenSize();
     state->gpu.triangles = state->gpu.drawCalls = 0;
     if (++state->frames % kSweepInterval == 0) state->gpu.Sweep();
+    state->gpu.SendAhead();
     state->painter.BeginFrame();
     for (Camera* camera : Camera::All()) {
         if (camera->target && camera->TakeTurn()) state->DrawToTexture(*camera, worldCanvases);
