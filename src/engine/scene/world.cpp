@@ -219,6 +219,7 @@ void World::Unload(bool keptToo) {
 void World::BuildNextSlice() {
     std::swap(builtObjects, next->objects);
     std::swap(builtComponents, next->components);
+    std::swap(Random(), next->random);
     ++buildDepth;
     buildingNext = true;
     auto step = std::move(next->steps.front());
@@ -226,6 +227,7 @@ void World::BuildNextSlice() {
     Guarded(*this, "building the scene", [&] { RunStep(step, next->steps); });
     buildingNext = false;
     --buildDepth;
+    std::swap(Random(), next->random);
     std::swap(builtObjects, next->objects);
     std::swap(builtComponents, next->components);
     auto& progress = next->load.state->progress;
@@ -236,7 +238,7 @@ void World::BuildNextSlice() {
 void World::ChangeSceneIfDue() {
     if (!next) {
         if (loads.empty()) return;
-        next.emplace(Next{.load = loads.front()});
+        next.emplace(Next{.load = loads.front(), .random = Random()});
         next->steps.push_back(scenes.at(next->load.index).builder);
         // A load that nobody holds is ready from the start; the others take a frame at least.
         bool waited = next->load.state->progress > 0;
@@ -253,6 +255,7 @@ void World::Activate() {
     next.reset();
     Unload(false);
     stages::TakeNextSceneLighting();
+    Random() = built.random;
     loads.clear();
     sceneIndex = built.load.index;
     built.load.state->progress = 1;

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/math/random.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -107,6 +108,9 @@ private:
         ObjectList objects;
         std::vector<Ref<Component>> components;
         int done = 0;
+        /// The build draws from a copy of the game's random source, so that the scene comes out the same however many
+        /// frames of the current one it takes; the new scene goes on with it.
+        RandomStream random;
     };
     void RunStep(const std::function<void()>& step, Steps& rest);
     void BuildNextSlice();

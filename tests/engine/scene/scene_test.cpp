@@ -186,6 +186,24 @@ TEST_F(Scene, TheNextSceneIsBuiltAStepAFrameBehindTheCurrentOne) {
     EXPECT_EQ(load->progress, 1);
 }
 
+TEST_F(Scene, TheNextSceneDrawsTheSameRandomNumbersHoweverLongItTakes) {
+    std::optional<RandomStream> atStart;
+    std::vector<float> drawn;
+    RegisterScene(1, "next", [&] {
+        atStart = Random();
+        drawn.push_back(Random().Value());
+        for (int step = 0; step < 3; ++step) BuildLater([&] { drawn.push_back(Random().Value()); });
+    });
+    Started("old").eachFrame = [] { Random().Value(); };
+    LoadScene(1);
+    Frames(5);
+    ASSERT_EQ(CurrentSceneIndex(), 1);
+    drawn.push_back(Random().Value());
+    std::vector<float> expected(5);
+    for (float& value : expected) value = atStart->Value();
+    EXPECT_EQ(drawn, expected);
+}
+
 TEST_F(Scene, LaterStepsOfAnyOtherBuildRunAtItsEndAndOutsideABuildAtOnce) {
     Diary order;
     BuildLater([&] { order.push_back("at once"); });
