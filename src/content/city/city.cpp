@@ -40,9 +40,13 @@ Object& BuildCity(Object& parent, bool navigation) {
     for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(1, -1)}) {
         triangles->push_back(Vec3(corner.x, 0, corner.y) * kEdge);
     }
-    // A row of blocks a step, so that a scene's build spreads the city over several frames.
+    // The walls' pictures, which every block uses, are a step of their own.
+    BuildLater([] {
+        for (int facade = 0; facade < static_cast<int>(Facade::Count); ++facade) FacadeMaterial(Facade(facade));
+    });
+    // A few blocks a step, so that a scene's build spreads the city over several frames.
     const auto& blocks = CityPlan().blocks;
-    constexpr size_t kBlocksAStep = 2 * kBlocksOut + 1;
+    constexpr size_t kBlocksAStep = 4;
     for (size_t first = 0; first < blocks.size(); first += kBlocksAStep) {
         BuildLater([city = Ref(city), props = Ref(props), triangles, first, &blocks] {
             for (size_t i = first; i < std::min(first + kBlocksAStep, blocks.size()); ++i) {

@@ -84,10 +84,8 @@ void BuildGameplayScene() {
     feature(BuildShops);
     feature(BuildForms);
     feature(BuildCareer);
-    // They are heard as soon as the city wakes.
-    BuildLater([firstLines] {
-        for (auto& line : firstLines) line->Data();
-    });
+    // The greeting is heard as soon as the city wakes; the tour's lines have its first second too.
+    BuildLater([greeting = firstLines.front()] { greeting->Data(); });
 }
 
 }  // namespace content

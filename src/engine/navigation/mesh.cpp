@@ -91,6 +91,9 @@ Baker::Baker(std::vector<Vec3> given, Vec3 start) : triangles(std::move(given)),
             for (int x = x0; x <= x1; ++x) tileTriangles[x + z * columns].push_back(i);
         }
     }
+    for (int tile = 0; tile < columns * rows; ++tile) {
+        if (!tileTriangles[tile].empty()) filled.push_back(tile);
+    }
 
     dtNavMeshParams params{};
     rcVcopy(params.orig, &low.x);
@@ -103,13 +106,17 @@ Baker::Baker(std::vector<Vec3> given, Vec3 start) : triangles(std::move(given)),
     failed = dtStatusFailed(mesh->polygons.init(&params));
 }
 
-void Baker::BakeRow(int row) {
-    for (int column = 0; column < columns && !failed; ++column) BakeTile(column, row);
+constexpr int kTilesAPart = 5;
+
+int Baker::Parts() const { return (static_cast<int>(filled.size()) + kTilesAPart - 1) / kTilesAPart; }
+
+void Baker::BakePart(int part) {
+    int end = std::min(static_cast<int>(filled.size()), (part + 1) * kTilesAPart);
+    for (int i = part * kTilesAPart; i < end && !failed; ++i) BakeTile(filled[i] % columns, filled[i] / columns);
 }
 
 void Baker::BakeTile(int column, int row) {
     auto& chosen = tileTriangles[column + row * columns];
-    if (chosen.empty()) return;
     rcContext context(false);
     int x0 = column * kTileCells - kBorderCells, z0 = row * kTileCells - kBorderCells,
         size = kTileCells + 2 * kBorderCells;
@@ -190,7 +197,7 @@ std::shared_ptr<Mesh> Baker::Finish() {
 
 std::shared_ptr<Mesh> BakeMesh(const std::vector<Vec3>& triangles, Vec3 start) {
     Baker baker(triangles, start);
-    for (int row = 0; row < baker.Rows(); ++row) baker.BakeRow(row);
+    for (int part = 0; part < baker.Parts(); ++part) baker.BakePart(part);
     return baker.Finish();
 }
 

@@ -173,9 +173,9 @@ NavPath FindPath(Vec3 from, Vec3 to) {
 using navigation::Crowd;
 
 void NavSurface::Bake(const std::vector<Vec3>& triangles, Vec3 start) {
-    // A row of tiles a step: in a scene's build, a row a frame.
+    // A few tiles a step: in a scene's build, a few a frame.
     auto baker = std::make_shared<navigation::Baker>(triangles, start);
-    for (int row = 0; row < baker->Rows(); ++row) BuildLater([baker, row] { baker->BakeRow(row); });
+    for (int part = 0; part < baker->Parts(); ++part) BuildLater([baker, part] { baker->BakePart(part); });
     BuildLater([surface = Ref(*this), baker] {
         if (!surface) return;
         surface->mesh = baker->Finish();

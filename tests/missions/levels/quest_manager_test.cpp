@@ -159,8 +159,8 @@ struct Levels : Playthrough {
         pilot.Run(
             "the level's end", [&] { return play.CanTap("Finish"); }, step, 120);
         play.Tap("Finish");
-        // Long enough for the next scene, which is built over several frames.
-        play.Wait(1);
+        // Long enough for the next scene, which is built over many frames.
+        play.Wait(2);
         return seen;
     }
 
