@@ -16,7 +16,7 @@ public:
 /// A window, and the drawing of the running game into it.
 class Display {
 public:
-    explicit Display(const engine::WindowOptions& options) : window(options) {}
+    explicit Display(const engine::WindowOptions& options) : window(options) { renderer.Prepare(); }
     void Draw();
 
     engine::Window window;

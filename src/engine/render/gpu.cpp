@@ -252,16 +252,6 @@ Gpu::Gpu() {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    // A software driver prepares its first mipmaps for a long while: better now than in the middle of a scene.
-    auto warmUp = MakeTexture("Warm-up", 4, 4);
-    warmUp->smooth = warmUp->repeat = true;
-    GLuint warmUpId = 0;
-    glGenTextures(1, &warmUpId);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, warmUpId);
-    Upload(*warmUp);
-    glDeleteTextures(1, &warmUpId);
-
     glGenTextures(1, &shadowMap);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
@@ -330,6 +320,17 @@ GLuint Gpu::Bind(int unit, const TexturePtr& wanted) {
         copy.revision = texture->revision;
     }
     return copy.id;
+}
+
+void Gpu::MakeFirstMipmaps() {
+    auto sample = MakeTexture("First mipmaps", 4, 4);
+    sample->smooth = sample->repeat = true;
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+    Upload(*sample);
+    glDeleteTextures(1, &id);
 }
 
 void Gpu::SendAhead() {

@@ -76,6 +76,8 @@ public:
     void UseShadowMap();
     /// Sends some of the pictures that were made lately, so that no one frame sends a whole scene's.
     void SendAhead();
+    /// A software driver prepares its first mipmaps for a long while.
+    void MakeFirstMipmaps();
     /// Frees the copies of what the game has let go.
     void Sweep();
 

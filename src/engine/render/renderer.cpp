@@ -87,6 +87,7 @@ void Renderer::Draw(const DrawList& worldCanvases, const DrawList& screen) {
 
 void Renderer::Finish() { glFinish(); }
 void Renderer::SetSmoothEdges(bool smooth) { state->smooth = smooth; }
+void Renderer::Prepare() { state->gpu.MakeFirstMipmaps(); }
 Renderer::Stats Renderer::LastFrame() const { return {state->gpu.triangles, state->gpu.drawCalls}; }
 
 Texture Renderer::ReadPicture() {
