@@ -16,7 +16,9 @@ public:
 /// A window, and the drawing of the running game into it.
 class Display {
 public:
-    explicit Display(const engine::WindowOptions& options) : window(options), shows(!options.offscreen) {}
+    explicit Display(const engine::WindowOptions& options) : window(options), shows(!options.offscreen) {
+        renderer.Prepare();
+    }
     /// Draws the frame, and shows the one before, which was being finished meanwhile.
     void Draw();
 

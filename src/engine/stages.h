@@ -13,8 +13,8 @@ void RunTweens();
 void RunNavigation();
 /// After the late steps, so that what opened in this frame already covers what it hides.
 void ShowKeyCaps();
-/// When the scene changes, before the new one is built.
-void ResetLighting();
+/// When the scene changes: the light that the new one set while it was built takes over.
+void TakeNextSceneLighting();
 void MixSound();
 /// From a frame's start, changes of preferences wait for its drawing stage.
 void HoldPreferences(bool hold);

@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation.h"
 
+#include "engine/scene/scene.h"
 #include "support/game_test.h"
 
 using namespace engine;
@@ -65,6 +66,36 @@ TEST_F(Navigation, AgentsPassEachOther) {
         ASSERT_GT(Distance(west.Position(), east.Position()), 0.8f);
     }
     EXPECT_THAT(west.Position(), IsNear(Vec3(8, 0, -10), 0.3f));
+}
+
+// A field far wider than a tile, with a wall across it that has one gap.
+TEST_F(Navigation, AWideFieldIsBakedOverSeveralFramesOfASceneBuildAndWalkedAcrossItsTiles) {
+    RegisterScene(1, "field", [this] {
+        triangles.clear();
+        Quad({-150, 0, -150}, {0, 0, 300}, {300, 0, 0});
+        Quad({-150, 0, 0}, {0, 4, 0}, {140, 0, 0});
+        Quad({-6, 0, 0}, {0, 4, 0}, {156, 0, 0});
+        NewObject("surface").Add<NavSurface>().Bake(triangles);
+    });
+    LoadScene(1);
+    int frames = 0;
+    for (; CurrentSceneIndex() != 1 && frames < 100; ++frames) Frames(1);
+    EXPECT_GT(frames, 3);
+
+    auto length = [](const NavPath& path) {
+        float sum = 0;
+        for (size_t i = 1; i < path.corners.size(); ++i) sum += Distance(path.corners[i - 1], path.corners[i]);
+        return sum;
+    };
+    NavPath along = navigation::FindPath({-140, 0, -140}, {140, 0, -140});
+    EXPECT_TRUE(along.complete);
+    EXPECT_NEAR(length(along), 280, 1);
+    NavPath through = navigation::FindPath({-140, 0, -100}, {-140, 0, 100});
+    EXPECT_TRUE(through.complete);
+    // Round the end of the gap, with no wide detour at the edges of tiles.
+    float round = 2 * std::hypot(132.f, 100.f);
+    EXPECT_GT(length(through), round - 2);
+    EXPECT_LT(length(through), round * 1.1f);
 }
 
 }  // namespace

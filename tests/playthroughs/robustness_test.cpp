@@ -1,9 +1,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "content/ui/theme.h"
 #include "core/game_manager.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/ui.h"
 #include "playtest/commands.h"
 #include "support/playthrough.h"
 
@@ -123,6 +125,23 @@ TEST_F(Robustness, OneSeedAndOneScriptRepeatExactly) {
     std::string first = run();
     EXPECT_THAT(first, testing::Not(testing::HasSubstr(R"("ok":false)")));
     EXPECT_TRUE(first == run());
+}
+
+TEST_F(Robustness, TheCityIsBuiltOverManyFramesWhileTheLoadingScreenGoesOn) {
+    auto& game = Start();
+    game.SkipTo(kCity);
+    std::set<std::string> percentages;
+    int frames = 0;
+    for (; CurrentSceneIndex() != kCity && frames < 600; ++frames) {
+        EXPECT_FALSE(FindComponent<game::GameManager>());
+        for (auto& text : ui::VisibleTexts()) {
+            if (text.ends_with('%')) percentages.insert(text);
+        }
+        game.Wait(1.f / 60);
+    }
+    EXPECT_GT(frames, 20);
+    EXPECT_GT(percentages.size(), 1u) << "the loading bar stood still";
+    EXPECT_TRUE(FindComponent<game::GameManager>());
 }
 
 TEST_F(Robustness, ChangesOfSceneLeaveNothingBehind) {

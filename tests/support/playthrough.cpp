@@ -27,6 +27,9 @@ playtest::Driver& Playthrough::StartInCity(playtest::Options options, const std:
     Start(options).SkipTo(6);
     engine::prefs::SetInt("TutorialPlayed", 1);
     if (prepare) prepare();
+    // The city is built over many frames; its groups then come on a second apart.
+    driver->Await(
+        "the city", [] { return engine::CurrentSceneIndex() == 6; }, 10);
     driver->Wait(15);
     return *driver;
 }

@@ -36,27 +36,41 @@ Object& BuildCity(Object& parent, bool navigation) {
     AddGroundAndBoundary(city);
     Object& props = city.AddChild("Props");
     props.Add<PropBodies>();
-    std::vector<Vec3> triangles;
+    auto triangles = std::make_shared<std::vector<Vec3>>();
     for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(1, -1)}) {
-        triangles.push_back(Vec3(corner.x, 0, corner.y) * kEdge);
+        triangles->push_back(Vec3(corner.x, 0, corner.y) * kEdge);
     }
-    for (const Block& block : CityPlan().blocks) {
-        Object& object = city.AddChild("Block");
-        Site site(object, triangles);
-        for (const Structure& structure : block.structures) {
-            site.MoveTo(structure);
-            if (!RaiseBuilding(site, structure)) RaiseScenery(site, structure);
+    // The walls' pictures, which every block uses, are a step of their own.
+    BuildLater([] {
+        for (int facade = 0; facade < static_cast<int>(Facade::Count); ++facade) FacadeMaterial(Facade(facade));
+    });
+    // A few blocks a step, so that a scene's build spreads the city over several frames.
+    const auto& blocks = CityPlan().blocks;
+    constexpr size_t kBlocksAStep = 4;
+    for (size_t first = 0; first < blocks.size(); first += kBlocksAStep) {
+        BuildLater([city = Ref(city), props = Ref(props), triangles, first, &blocks] {
+            for (size_t i = first; i < std::min(first + kBlocksAStep, blocks.size()); ++i) {
+                const Block& block = blocks[i];
+                Object& object = city->AddChild("Block");
+                Site site(object, *triangles);
+                for (const Structure& structure : block.structures) {
+                    site.MoveTo(structure);
+                    if (!RaiseBuilding(site, structure)) RaiseScenery(site, structure);
+                }
+                LayStreets(site, block);
+                site.Finish();
+                for (const Prop& prop : block.props) AddProp(*props, prop);
+            }
+        });
+    }
+    BuildLater([city = Ref(city), triangles, navigation] {
+        for (int side = 0; side < 4; ++side) {
+            Site site(city->AddChild("Shore"), *triangles);
+            LayShore(site, side);
+            site.Finish();
         }
-        LayStreets(site, block);
-        site.Finish();
-        for (const Prop& prop : block.props) AddProp(props, prop);
-    }
-    for (int side = 0; side < 4; ++side) {
-        Site site(city.AddChild("Shore"), triangles);
-        LayShore(site, side);
-        site.Finish();
-    }
-    if (navigation) city.Add<NavSurface>().Bake(triangles);
+        if (navigation) city->Add<NavSurface>().Bake(*triangles);
+    });
     return city;
 }
 

@@ -7,6 +7,19 @@
 namespace content {
 using namespace theme;
 
+namespace {
+constexpr const char* kGreeting = "Welcome to Alloy City.";
+constexpr const char* kStops[] = {"Food stalls restore your health. Just walk up to one.",
+                                  "Energy chargers refill your power for special moves.",
+                                  "Visit the cash machines around the city to collect coins."};
+}  // namespace
+
+std::vector<AudioClipPtr> DeclareFirstLines() {
+    std::vector<AudioClipPtr> lines{Line(kGreeting)};
+    for (const char* text : kStops) lines.push_back(Line(text));
+    return lines;
+}
+
 void BuildFirstPlayTour(GameplayScene& scene) {
     GameManager& game = scene.game;
     Object& screen = Screen(scene.panels, "StartPopup", order::Panels).SetActive(false);
@@ -14,9 +27,7 @@ void BuildFirstPlayTour(GameplayScene& scene) {
     Heading(plate, "Welcome to Alloy City", TopStrip(24, 90), 66, colors::Accent);
     Label(plate, "Look around. Your phone will ring soon.", BottomStrip(26, 56), 36);
     game.GameStartPopup = screen;
-    game.GameStartPopupClip = Line("Welcome to Alloy City.");
-    // Made with the scene, for it greets the robot on the city's first frames.
-    game.GameStartPopupClip->Data();
+    game.GameStartPopupClip = Line(kGreeting);
 
     Object& tour = scene.world.AddChild("Tour").SetActive(false);
     game.InteractableTutorialObject = tour;
@@ -36,9 +47,9 @@ void BuildFirstPlayTour(GameplayScene& scene) {
         game.InteractableTutorialClips.push_back(Line(text));
     };
     const city::Plan& plan = city::CityPlan();
-    stop(plan.foodStalls.front(), "Food stalls restore your health. Just walk up to one.");
-    stop(plan.chargers.front(), "Energy chargers refill your power for special moves.");
-    stop(plan.atms.front(), "Visit the cash machines around the city to collect coins.");
+    stop(plan.foodStalls.front(), kStops[0]);
+    stop(plan.chargers.front(), kStops[1]);
+    stop(plan.atms.front(), kStops[2]);
 }
 
 }  // namespace content

@@ -10,6 +10,9 @@ namespace content {
 void BuildPlayInterface(GameplayScene& scene);
 /// The completion panel and its steps, and the offers of coins for a video.
 void BuildRewardPanels(GameplayScene& scene);
+/// The greeting, then the tour's lines, which are heard in the city's first seconds. Declared before the rest of the
+/// scene, so that the speech thread makes them while the scene is built.
+std::vector<engine::AudioClipPtr> DeclareFirstLines();
 /// The start popup and the camera tour of the city's stations.
 void BuildFirstPlayTour(GameplayScene& scene);
 

@@ -64,22 +64,28 @@ void BuildGameplayScene() {
     managers.Add<NeverSleepInvoker>();
     BuildGroups(scene);
     BuildSky(scene);
+    auto firstLines = DeclareFirstLines();
     city::BuildCity(*scene.game.Enviroment);
 
-    // One line for each feature. A later one may use what an earlier one has put on the manager.
-    BuildLocks(scene);
-    BuildPlayerRobot(scene);
-    BuildPlayInterface(scene);
-    BuildRewardPanels(scene);
-    BuildFirstPlayTour(scene);
-    BuildMaps(scene);
-    BuildEnemies(scene);
-    BuildCityLife(scene);
-    BuildQuests(scene);
-    BuildRings(scene);
-    BuildShops(scene);
-    BuildForms(scene);
-    BuildCareer(scene);
+    // One line for each feature. A later one may use what an earlier one has put on the manager. Each is a step of
+    // its own, so that the scene is built over several frames.
+    auto shared = std::make_shared<GameplayScene>(scene);
+    auto feature = [&shared](void (*build)(GameplayScene&)) { BuildLater([shared, build] { build(*shared); }); };
+    feature(BuildLocks);
+    feature(BuildPlayerRobot);
+    feature(BuildPlayInterface);
+    feature(BuildRewardPanels);
+    feature(BuildFirstPlayTour);
+    feature(BuildMaps);
+    feature(BuildEnemies);
+    feature(BuildCityLife);
+    feature(BuildQuests);
+    feature(BuildRings);
+    feature(BuildShops);
+    feature(BuildForms);
+    feature(BuildCareer);
+    // The greeting is heard as soon as the city wakes; the tour's lines have its first second too.
+    BuildLater([greeting = firstLines.front()] { greeting->Data(); });
 }
 
 }  // namespace content

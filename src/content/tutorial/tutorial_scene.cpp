@@ -28,6 +28,8 @@ private:
     float direction, lap = 0;
 };
 
+constexpr const char* kWelcome = "Welcome to Alloy City! Let's see what your robot can do.";
+
 void BuildTextBox(Tutorial& tutorial, Object& screen) {
     Object& box = Picture(screen, Card(colors::Panel, colors::Accent), Top(0, 24, 1120, 226)).Self();
     tutorial.TutorialBox = PopIn(box).SetActive(false);
@@ -42,10 +44,8 @@ void BuildWindows(Tutorial& tutorial, Object& screen) {
         Label(dialog.panel, line, Inset(370, 130, 50, 130), 44, colors::Text, kAlignLeft);
         return dialog;
     };
-    const char* welcome = "Welcome to Alloy City! Let's see what your robot can do.";
-    tutorial.TutorialStartClip = Line(welcome);
-    tutorial.TutorialStartClip->Data();  // made with the scene, for it plays on the first frames
-    tutorial.TutorialStartWindow = window("Training", welcome).root;
+    tutorial.TutorialStartClip = Line(kWelcome);
+    tutorial.TutorialStartWindow = window("Training", kWelcome).root;
     AddSound(*tutorial.TutorialStartWindow, tutorial.TutorialStartClip);
 
     const char* farewell = "You are ready. The city needs you!";
@@ -115,6 +115,8 @@ void AddSwipeHint(Object& screen, float direction) {
 void BuildTutorialScene() {
     BuildSoundManager(music::Menu());
     lighting::SetSky(city::DaySky());
+    // Declared before the rest, so that the speech thread has made it by the time the scene wakes: it plays at once.
+    AudioClipPtr welcome = Line(kWelcome);
     Object &managers = NewObject("Managers"), &world = NewObject("World"), &screens = NewObject("Screens");
     managers.Add<Ostrel::Tweener>();
     auto& tutorial = managers.Add<Tutorial>();
@@ -122,28 +124,32 @@ void BuildTutorialScene() {
     tutorial.Enviroment = world.AddChild("Enviroment");
     city::BuildCity(*tutorial.Enviroment);
 
-    Robot robot = BuildRobot(world, screens, AddAttackStates);
-    AddAttacks(robot, world, true);
+    auto robot = std::make_shared<Robot>(BuildRobot(world, screens, AddAttackStates));
+    AddAttacks(*robot, world, true);
     Object& start = world.AddChild("Start", {0, 0, -8});
-    robot.body->SetPosition(start.Position());
-    robot.controls->SetActive(false);
-    tutorial.Player = robot.body;
-    tutorial.PlayerCamera = robot.camera;
-    tutorial.TPI = robot.inventory;
+    robot->body->SetPosition(start.Position());
+    robot->controls->SetActive(false);
+    tutorial.Player = robot->body;
+    tutorial.PlayerCamera = robot->camera;
+    tutorial.TPI = robot->inventory;
 
-    BuildTutorialMask(screens);
-    Object& words = Screen(screens, "Words", order::Tutorial + 1);
-    BuildTextBox(tutorial, words);
-    BuildWindows(tutorial, words);
-    tutorial.FadeImage = Fade(screens, .9f, .35f, .4f);
+    // The screens and the lessons are a step of the scene's build of their own.
+    BuildLater([tutorial = &tutorial, world = &world, screens = &screens, start = &start, robot] {
+        BuildTutorialMask(*screens);
+        Object& words = Screen(*screens, "Words", order::Tutorial + 1);
+        BuildTextBox(*tutorial, words);
+        BuildWindows(*tutorial, words);
+        tutorial->FadeImage = Fade(*screens, .9f, .35f, .4f);
 
-    const TutorialScene scene{tutorial, world, screens, robot, start};
-    AddRobotLessons(scene);
-    AddMapLessons(scene);
-    AddFormLessons(scene);
-    const Lesson last =
-        scene.Add({.event = "Done", .heading = "Well done!", .line = "That is all there is to it."}, .8f);
-    last.Step().isLastStep = true;
+        const TutorialScene scene{*tutorial, *world, *screens, *robot, *start};
+        AddRobotLessons(scene);
+        AddMapLessons(scene);
+        AddFormLessons(scene);
+        const Lesson last =
+            scene.Add({.event = "Done", .heading = "Well done!", .line = "That is all there is to it."}, .8f);
+        last.Step().isLastStep = true;
+    });
+    BuildLater([welcome] { welcome->Data(); });
 }
 
 }  // namespace content

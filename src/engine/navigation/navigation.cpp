@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/per_game.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/timing.h"
 #include "engine/stages.h"
 
@@ -172,9 +173,15 @@ NavPath FindPath(Vec3 from, Vec3 to) {
 using navigation::Crowd;
 
 void NavSurface::Bake(const std::vector<Vec3>& triangles, Vec3 start) {
-    mesh = navigation::BakeMesh(triangles, start);
-    if (!mesh) ReportFault("NavSurface.Bake", "there is nothing to walk on");
-    if (IsActiveAndEnabled()) OnSwitchOn();
+    // A few tiles a step: in a scene's build, a few a frame.
+    auto baker = std::make_shared<navigation::Baker>(triangles, start);
+    for (int part = 0; part < baker->Parts(); ++part) BuildLater([baker, part] { baker->BakePart(part); });
+    BuildLater([surface = Ref(*this), baker] {
+        if (!surface) return;
+        surface->mesh = baker->Finish();
+        if (!surface->mesh) ReportFault("NavSurface.Bake", "there is nothing to walk on");
+        if (surface->IsActiveAndEnabled()) surface->OnSwitchOn();
+    });
 }
 
 void NavSurface::OnSwitchOn() {

@@ -17,6 +17,7 @@ class NavSurface : public Component {
 public:
     /// Three world points a triangle, each facing along Cross(b - a, c - a).
     /// Only what can be walked to from `start` is kept, so no point of the mesh lies inside a building or on a roof.
+    /// In a build the mesh is there once the build is over; in a scene's build that is over several frames.
     void Bake(const std::vector<Vec3>& triangles, Vec3 start = {});
 
 private:

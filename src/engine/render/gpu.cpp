@@ -322,6 +322,32 @@ GLuint Gpu::Bind(int unit, const TexturePtr& wanted) {
     return copy.id;
 }
 
+void Gpu::MakeFirstMipmaps() {
+    auto sample = MakeTexture("First mipmaps", 4, 4);
+    sample->smooth = sample->repeat = true;
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+    Upload(*sample);
+    glDeleteTextures(1, &id);
+}
+
+void Gpu::SendAhead() {
+    constexpr size_t kPixelsAFrame = 1 << 20;
+    for (auto& made : TakeMadeTextures()) ahead.push_back(std::move(made));
+    for (size_t sent = 0; !ahead.empty() && sent < kPixelsAFrame; ahead.pop_front()) {
+        TexturePtr texture = ahead.front().lock();
+        if (!texture) continue;
+        auto copy = textures.find(texture.get());
+        if (copy != textures.end() && !copy->second.source.expired() && copy->second.revision == texture->revision) {
+            continue;
+        }
+        Bind(0, texture);
+        sent += texture->pixels.size();
+    }
+}
+
 void Gpu::DrawTriangles(const uint32_t* indices, size_t count) {
     if (count == 0) return;
     const auto [lowest, highest] = std::minmax_element(indices, indices + count);

@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <deque>
 #include <unordered_map>
 
 #include "engine/render/resources.h"
@@ -74,6 +75,10 @@ public:
     GLuint Bind(int unit, const TexturePtr& texture);
     void DrawTriangles(const uint32_t* indices, size_t count);
     void UseShadowMap();
+    /// Sends some of the pictures that were made lately, so that no one frame sends a whole scene's.
+    void SendAhead();
+    /// A software driver prepares its first mipmaps for a long while.
+    void MakeFirstMipmaps();
     /// Frees the copies of what the game has let go.
     void Sweep();
 
@@ -88,6 +93,7 @@ private:
     std::unordered_map<unsigned, Program> programs;
     std::unordered_map<const Mesh*, MeshFacts> meshes;
     std::unordered_map<const Texture*, TextureCopy> textures;
+    std::deque<std::weak_ptr<Texture>> ahead;
     TexturePtr white = MakeTexture("White", 1, 1);
     GLuint shadowMap = 0, shadowFrame = 0, currentProgram = 0;
 };

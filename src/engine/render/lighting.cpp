@@ -1,5 +1,6 @@
 #include "engine/render/lighting.h"
 
+#include "engine/scene/world.h"
 #include "engine/stages.h"
 
 namespace engine {
@@ -10,6 +11,16 @@ struct SceneLight {
     Color ambient = kWhite;
 };
 
+/// The next scene sets its light while it is built, and the current one keeps its own until then.
+struct Lights {
+    SceneLight current, next;
+};
+
+SceneLight& Light() {
+    auto& lights = PerGame<Lights>();
+    return PerGame<World>().BuildingNextScene() ? lights.next : lights.current;
+}
+
 }  // namespace
 
 MaterialPtr MakeSky(std::string name, SkyLook look) {
@@ -18,11 +29,14 @@ MaterialPtr MakeSky(std::string name, SkyLook look) {
     return material;
 }
 
-MaterialPtr lighting::Sky() { return PerGame<SceneLight>().sky; }
-void lighting::SetSky(MaterialPtr sky) { PerGame<SceneLight>().sky = std::move(sky); }
-Color lighting::Ambient() { return PerGame<SceneLight>().ambient; }
-void lighting::SetAmbient(Color color) { PerGame<SceneLight>().ambient = color; }
+MaterialPtr lighting::Sky() { return Light().sky; }
+void lighting::SetSky(MaterialPtr sky) { Light().sky = std::move(sky); }
+Color lighting::Ambient() { return Light().ambient; }
+void lighting::SetAmbient(Color color) { Light().ambient = color; }
 
-void stages::ResetLighting() { PerGame<SceneLight>() = {}; }
+void stages::TakeNextSceneLighting() {
+    auto& lights = PerGame<Lights>();
+    lights.current = std::exchange(lights.next, {});
+}
 
 }  // namespace engine

@@ -73,6 +73,7 @@ void Renderer::Draw(const DrawList& worldCanvases, const DrawList& screen, const
     state->size = ScreenSize();
     state->gpu.triangles = state->gpu.drawCalls = 0;
     if (++state->frames % kSweepInterval == 0) state->gpu.Sweep();
+    state->gpu.SendAhead();
     state->painter.BeginFrame();
     for (Camera* camera : Camera::All()) {
         if (camera->target && camera->TakeTurn()) state->DrawToTexture(*camera, worldCanvases);
@@ -91,6 +92,7 @@ void Renderer::Draw(const DrawList& worldCanvases, const DrawList& screen, const
 void Renderer::Finish() { glFinish(); }
 void Renderer::Flush() { glFlush(); }
 void Renderer::SetSmoothEdges(bool smooth) { state->smooth = smooth; }
+void Renderer::Prepare() { state->gpu.MakeFirstMipmaps(); }
 Renderer::Stats Renderer::LastFrame() const { return {state->gpu.triangles, state->gpu.drawCalls}; }
 
 Texture Renderer::ReadPicture() {

@@ -25,6 +25,9 @@ public:
     Texture ReadPicture();
     /// Multisampling. It starts on, except where the drawing is done in software.
     void SetSmoothEdges(bool smooth);
+    /// Does the slow work that a driver does the first time, so that it comes before anything moves rather than in
+    /// the middle of a scene.
+    void Prepare();
 
     struct Stats {
         int triangles = 0, drawCalls = 0;

@@ -20,13 +20,17 @@ struct Texture {
     std::vector<Pixel> pixels;  ///< empty for a texture that a camera draws to
     bool smooth = true;
     bool repeat = false;
-    int revision = 0;  ///< add 1 after changing a texture that was already drawn
+    int revision = 0;  ///< add 1 after changing a texture in a later frame than the one that made it
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 using TexturePtr = std::shared_ptr<Texture>;
 TexturePtr MakeTexture(std::string name, int width, int height, Color fill = kWhite);
 TexturePtr MakeRenderTexture(std::string name, int width, int height);
+/// The pictures made before this frame that nobody has taken yet, oldest first, so that a renderer can send them to
+/// the graphics card ahead of their first draw: a scene's build makes many, and its first frame would send them all.
+/// A picture is finished by the end of the frame that made it.
+std::vector<std::weak_ptr<Texture>> TakeMadeTextures();
 
 struct Vertex {
     Vec3 position, normal;

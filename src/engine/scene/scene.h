@@ -11,6 +11,11 @@ Object& NewObject(std::string name, Vec3 position = {}, Quat rotation = {});
 
 /// Runs `builder`, and only then wakes what it made, in tree order. Scenes and templates are built this way.
 void Build(const std::function<void()>& builder);
+/// Splits a long build. In a scene's build the step runs in a later frame, so that the scene before it goes on moving
+/// while the next one is put together a slice a frame; in any other build it runs at that build's end; outside a build,
+/// at once. Steps run in the order given, and the steps that one of them adds run before those given after it. A step
+/// should add only to objects that exist already, so that the tree comes out as if it had been built in one go.
+void BuildLater(std::function<void()> step);
 
 /// Fills in a fresh object. It may leave the object switched off.
 using Template = std::function<void(Object&)>;
@@ -40,15 +45,15 @@ Ref<T> FindComponent() {
     return {};
 }
 
-/// A load that takes a frame to get ready, and can be held there.
+/// A load that takes a frame or more to get ready, and can be held there. The current scene runs on meanwhile.
 struct SceneLoad {
-    float progress = 0;  ///< 0.9 when ready, 1 when the scene has changed
+    float progress = 0;  ///< grows while the scene is built; 0.9 when ready, 1 when the scene has changed
     bool allowActivation = true;
     bool IsDone() const { return progress >= 1; }
 };
 
 void RegisterScene(int index, std::string name, std::function<void()> builder);
-/// The scene changes at the end of the frame. An unknown scene throws.
+/// The scene changes at the end of the frame, or once it is built when that takes several. An unknown scene throws.
 void LoadScene(int index);
 void LoadScene(std::string_view name);
 std::shared_ptr<SceneLoad> LoadSceneAsync(int index);

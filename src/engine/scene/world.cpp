@@ -22,21 +22,58 @@ void World::Build(const std::function<void()>& builder) {
     std::exception_ptr error;
     ++buildDepth;
     try {
-        builder();
+        Steps steps;
+        RunStep(builder, steps);
+        while (!steps.empty()) {
+            auto step = std::move(steps.front());
+            steps.pop_front();
+            RunStep(step, steps);
+        }
     } catch (...) {
         error = std::current_exception();
     }
-    if (--buildDepth == 0) {
-        auto objects = std::exchange(builtObjects, {});
-        auto components = std::exchange(builtComponents, {});
-        for (auto& object : objects) object->beingBuilt = false;
-        for (auto& component : components) component->beingBuilt = false;
-        std::vector<Component*> changed;
-        for (auto& object : objects) Propagate(*object, changed);
-        for (Component* component : changed) Settle(*component);
-        for (auto& component : components) Settle(*component);
-    }
+    if (--buildDepth == 0) Wake(std::exchange(builtObjects, {}), std::exchange(builtComponents, {}));
     if (error) std::rethrow_exception(error);
+}
+
+void World::Later(std::function<void()> step) {
+    if (!laterSteps) return step();
+    laterSteps->push_back(std::move(step));
+}
+
+// What a step adds comes before the steps that were there already, as if each had run where it was given.
+void World::RunStep(const std::function<void()>& step, Steps& rest) {
+    std::vector<std::function<void()>> added;
+    auto* outer = std::exchange(laterSteps, &added);
+    auto putBack = [&] {
+        laterSteps = outer;
+        rest.insert(rest.begin(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    };
+    try {
+        step();
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
+}
+
+void World::Wake(const ObjectList& objects, const std::vector<Ref<Component>>& components) {
+    // A builder may have destroyed some of what it made.
+    for (auto& object : objects) {
+        if (object) object->beingBuilt = false;
+    }
+    for (auto& component : components) {
+        if (component) component->beingBuilt = false;
+    }
+    std::vector<Component*> changed;
+    for (auto& object : objects) {
+        if (object) Propagate(*object, changed);
+    }
+    for (Component* component : changed) Settle(*component);
+    for (auto& component : components) {
+        if (component) Settle(*component);
+    }
 }
 
 void World::Attached(Component& component) {
@@ -172,27 +209,58 @@ void World::Unload(bool keptToo) {
     // Switching off may make new objects.
     while (true) {
         std::vector<Object*> leaving = roots;
-        std::erase_if(leaving, [&](Object* root) { return root->kept && !keptToo; });
+        // The next scene, while it is built, is not part of the current one.
+        std::erase_if(leaving, [&](Object* root) { return !keptToo && (root->kept || root->beingBuilt); });
         if (leaving.empty()) return;
         Delete(leaving);
     }
 }
 
+void World::BuildNextSlice() {
+    std::swap(builtObjects, next->objects);
+    std::swap(builtComponents, next->components);
+    std::swap(Random(), next->random);
+    ++buildDepth;
+    buildingNext = true;
+    auto step = std::move(next->steps.front());
+    next->steps.pop_front();
+    Guarded(*this, "building the scene", [&] { RunStep(step, next->steps); });
+    buildingNext = false;
+    --buildDepth;
+    std::swap(Random(), next->random);
+    std::swap(builtObjects, next->objects);
+    std::swap(builtComponents, next->components);
+    auto& progress = next->load.state->progress;
+    float built = static_cast<float>(++next->done) / static_cast<float>(next->done + next->steps.size());
+    progress = std::max(progress, 0.9f * built);
+}
+
 void World::ChangeSceneIfDue() {
-    auto due =
-        std::ranges::find_if(loads, [](auto& load) { return load.state->progress > 0 && load.state->allowActivation; });
-    if (due == loads.end()) {
-        for (auto& load : loads) load.state->progress = 0.9f;
-        return;
+    if (!next) {
+        if (loads.empty()) return;
+        next.emplace(Next{.load = loads.front(), .random = Random()});
+        next->steps.push_back(scenes.at(next->load.index).builder);
+        // A load that nobody holds is ready from the start; the others take a frame at least.
+        bool waited = next->load.state->progress > 0;
+        BuildNextSlice();
+        if (!waited) return;
+    } else if (!next->steps.empty()) {
+        BuildNextSlice();
     }
-    Load load = *due;
+    if (next->steps.empty() && next->load.state->allowActivation) Activate();
+}
+
+void World::Activate() {
+    Next built = std::move(*next);
+    next.reset();
     Unload(false);
-    stages::ResetLighting();
+    stages::TakeNextSceneLighting();
+    Random() = built.random;
     loads.clear();
-    sceneIndex = load.index;
-    load.state->progress = 1;
+    sceneIndex = built.load.index;
+    built.load.state->progress = 1;
     PerGame<FrameClock>().sceneLoadedAt = PerGame<FrameClock>().now;
-    Guarded(*this, "building the scene", [&] { Build(scenes.at(load.index).builder); });
+    Guarded(*this, "waking the scene", [&] { Wake(built.objects, built.components); });
     // A second copy of a cross-scene object must be gone before anything starts.
     DestroyDoomed();
     Guarded(*this, "SceneLoaded", [] { SceneLoaded.Raise(); });
@@ -203,6 +271,8 @@ Object& NewObject(std::string name, Vec3 position, Quat rotation) {
 }
 
 void Build(const std::function<void()>& builder) { PerGame<World>().Build(builder); }
+
+void BuildLater(std::function<void()> step) { PerGame<World>().Later(std::move(step)); }
 
 Object& Instantiate(const Template& fill, Vec3 position, Quat rotation, Ref<Object> parent) {
     Object* made = nullptr;

@@ -1,8 +1,11 @@
 // The engine's own bookkeeping of objects, steps and routines.
 #pragma once
 
+#include <deque>
 #include <map>
+#include <optional>
 
+#include "engine/math/random.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -60,6 +63,9 @@ class World {
 public:
     Object& Create(std::string name, Object* parent);
     void Build(const std::function<void()>& builder);
+    void Later(std::function<void()> step);
+    /// True while a slice of the next scene is being built, behind the current one.
+    bool BuildingNextScene() const { return buildingNext; }
     void Attached(Component& component);
     std::vector<Object*>& SiblingsOf(const Object& object) { return object.parent ? object.parent->children : roots; }
     /// Brings a subtree in line with its switches.
@@ -94,6 +100,22 @@ public:
     int sceneIndex = -1, liveObjects = 0;
 
 private:
+    using Steps = std::deque<std::function<void()>>;
+    /// The scene that a load builds, a step a frame, while the current one runs on. Nothing in it is awake yet.
+    struct Next {
+        Load load;
+        Steps steps;
+        ObjectList objects;
+        std::vector<Ref<Component>> components;
+        int done = 0;
+        /// The build draws from a copy of the game's random source, so that the scene comes out the same however many
+        /// frames of the current one it takes; the new scene goes on with it.
+        RandomStream random;
+    };
+    void RunStep(const std::function<void()>& step, Steps& rest);
+    void BuildNextSlice();
+    void Activate();
+    void Wake(const ObjectList& objects, const std::vector<Ref<Component>>& components);
     void Propagate(Object& object, std::vector<Component*>& changed);
     void Enlist(Component& component);
     void RunSteps(Component::Step step, Component::Method method, const char* name);
@@ -101,6 +123,9 @@ private:
     void Finish(Component& component);
 
     int buildDepth = 0;
+    bool buildingNext = false;
+    std::optional<Next> next;
+    std::vector<std::function<void()>>* laterSteps = nullptr;  ///< of the step that runs
     ObjectList builtObjects;
     std::vector<Ref<Component>> builtComponents, toStart;
     std::vector<Ref<Component>> stepping[Component::kStepCount], joining[Component::kStepCount];

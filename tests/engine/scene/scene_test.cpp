@@ -1,3 +1,4 @@
+#include "engine/render/lighting.h"
 #include "engine/scene/tween.h"
 #include "support/game_test.h"
 
@@ -143,6 +144,78 @@ TEST_F(Scene, HeldLoadWaitsAndKeptObjectsCrossOver) {
     EXPECT_THAT(Take(), ElementsAre("old off", "old destroy", "new create", "new on"));
     running.reset();
     EXPECT_THAT(Take(), ElementsAre("kept off", "new off", "kept destroy", "new destroy"));
+}
+
+TEST_F(Scene, TheNextSceneIsBuiltAStepAFrameBehindTheCurrentOne) {
+    MaterialPtr oldSky = MakeSky("old"), newSky = MakeSky("new");
+    RegisterScene(1, "next", [&] {
+        lighting::SetSky(newSky);
+        Ref<Object> first = NewObject("first");
+        first->Add<Probe>(diary);
+        BuildLater([&, first] {
+            first->AddChild("a").Add<Probe>(diary);
+            BuildLater([&, first] { first->Child(0).AddChild("a1").Add<Probe>(diary); });
+        });
+        BuildLater([&, first] { first->AddChild("b").Add<Probe>(diary); });
+        NewObject("last").Add<Probe>(diary);
+    });
+    lighting::SetSky(oldSky);
+    auto& old = Started("old");
+    int oldFrames = 0;
+    old.eachFrame = [&] { ++oldFrames; };
+    auto load = LoadSceneAsync(1);
+    load->allowActivation = false;
+    std::vector<float> progress;
+    for (int frame = 0; frame < 6; ++frame) {
+        Frames(1);
+        progress.push_back(load->progress);
+        EXPECT_FALSE(FindObject("first"));
+        EXPECT_EQ(lighting::Sky(), oldSky);
+    }
+    // The builder, then a, a1 and b: a step a frame, while the old scene goes on.
+    EXPECT_THAT(progress, ElementsAre(0.3f, 0.45f, testing::FloatEq(0.675f), 0.9f, 0.9f, 0.9f));
+    EXPECT_EQ(oldFrames, 6);
+    EXPECT_TRUE(diary.empty());
+    EXPECT_EQ(LiveObjectCount(), 6);
+    load->allowActivation = true;
+    Frames(1);
+    EXPECT_THAT(Take(), ElementsAre("old off", "old destroy", "first create", "first on", "a create", "a on",
+                                    "a1 create", "a1 on", "b create", "b on", "last create", "last on"));
+    EXPECT_EQ(lighting::Sky(), newSky);
+    EXPECT_EQ(CurrentSceneIndex(), 1);
+    EXPECT_EQ(load->progress, 1);
+}
+
+TEST_F(Scene, TheNextSceneDrawsTheSameRandomNumbersHoweverLongItTakes) {
+    std::optional<RandomStream> atStart;
+    std::vector<float> drawn;
+    RegisterScene(1, "next", [&] {
+        atStart = Random();
+        drawn.push_back(Random().Value());
+        for (int step = 0; step < 3; ++step) BuildLater([&] { drawn.push_back(Random().Value()); });
+    });
+    Started("old").eachFrame = [] { Random().Value(); };
+    LoadScene(1);
+    Frames(5);
+    ASSERT_EQ(CurrentSceneIndex(), 1);
+    drawn.push_back(Random().Value());
+    std::vector<float> expected(5);
+    for (float& value : expected) value = atStart->Value();
+    EXPECT_EQ(drawn, expected);
+}
+
+TEST_F(Scene, LaterStepsOfAnyOtherBuildRunAtItsEndAndOutsideABuildAtOnce) {
+    Diary order;
+    BuildLater([&] { order.push_back("at once"); });
+    Build([&] {
+        BuildLater([&] {
+            order.push_back("step 1");
+            BuildLater([&] { order.push_back("step 1, its own"); });
+        });
+        BuildLater([&] { order.push_back("step 2"); });
+        order.push_back("builder");
+    });
+    EXPECT_THAT(order, ElementsAre("at once", "builder", "step 1", "step 1, its own", "step 2"));
 }
 
 TEST_F(Scene, EventSkipsTheUnsubscribedAndTheDestroyed) {

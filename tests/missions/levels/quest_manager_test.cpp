@@ -159,7 +159,8 @@ struct Levels : Playthrough {
         pilot.Run(
             "the level's end", [&] { return play.CanTap("Finish"); }, step, 120);
         play.Tap("Finish");
-        play.Wait(0.2f);
+        // Long enough for the next scene, which is built over many frames.
+        play.Wait(2);
         return seen;
     }
 
