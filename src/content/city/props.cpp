@@ -69,7 +69,10 @@ void AddProp(Object& parent, const Prop& prop) {
         Cached(fmt::format("{} {}", form.name, variant), [&] { return ShapeOf(prop.kind, variant).ToMesh(); });
 
     Object& object = parent.AddChild(form.name, prop.position, prop.Rotation()).SetLayer(layers::Props);
-    object.Add<MeshView>(mesh, NightMaterial()).drawDistance = form.drawDistance;
+    auto& view = object.Add<MeshView>(mesh, NightMaterial());
+    view.drawDistance = form.drawDistance;
+    // Props stop no camera, so one may swing into a tree's crown or under a stall's roof.
+    if (prop.kind == PropKind::Tree || prop.kind == PropKind::Stall) view.hiddenNear = 0.3f;
     object.Add<BoxCollider>(form.size, kUp * (form.size.y / 2));
     // Far lighter than the robot, so that it goes over instead of stopping anyone.
     object.Add<Body>(0.15f).SetDrag(0.3f, 0.3f).SetEnabled(false);

@@ -155,6 +155,7 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
             view.parallel ? Dot(item.center - view.eye, view.forward) : Distance(item.center, view.eye);
         const float distance = toCenter - item.radius;
         if (!InRange(camera, item.layer, distance, mesh.drawDistance)) continue;
+        if (mesh.hiddenNear > 0 && !view.parallel && distance < mesh.hiddenNear) continue;
         if (item.radius * view.pixelScale < kSmallestSeen * (view.parallel ? 1 : distance)) continue;
         if (item.radius > 4 && !view.Sees(item.facts->bounds, mesh.Self().Matrix())) continue;
         if (IsBlended(material) && (material.GetFloat(slots::NightOnly) > 0 && !light.lampsLit)) continue;

@@ -103,6 +103,22 @@ TEST_F(RenderTest, AMeshFarLargerThanThePictureFillsItWithOnlyTheTrianglesInView
     EXPECT_LT(renderer.LastFrame().triangles, kCells * kCells * 2 / 8);
 }
 
+TEST_F(RenderTest, AThingMarkedHiddenNearIsLeftOutWhileTheCameraIsInsideIt) {
+    camera.orthographic = false;
+    AddTile({}, 10, MakeMaterial("Green", Shading::Unlit, Color(0, 1, 0, 1)));
+    // A crown a metre under the camera, which stands inside its bounds.
+    MeshView& crown = *AddTile({0, 19, 0}, 3, MakeMaterial("Red", Shading::Unlit, Color(1, 0, 0, 1))).Get<MeshView>();
+    EXPECT_EQ(ColorAt(0, 0), Vec3(1, 0, 0));
+    crown.hiddenNear = 0.3f;
+    EXPECT_EQ(ColorAt(0, 0), Vec3(0, 1, 0));
+    // Farther off it is drawn again, and a map's flat view always draws it.
+    crown.Self().SetPosition({0, 10, 0});
+    EXPECT_EQ(ColorAt(0, 0), Vec3(1, 0, 0));
+    crown.Self().SetPosition({0, 19, 0});
+    camera.orthographic = true;
+    EXPECT_EQ(ColorAt(0, 0), Vec3(1, 0, 0));
+}
+
 TEST_F(RenderTest, InterfaceBatchesAlikeShareADrawUnlessOneBetweenOverlapsThem) {
     // Red on the left, blue in the middle, then white where `last` is: the whites may share a draw only when the
     // blue one lies clear of the last.
