@@ -43,11 +43,15 @@ focus)
     window=$(xdotool search --sync --onlyvisible --name Sampler)
     root=$(xdotool search --maxdepth 0 --name "")
     frames() { cat "$scratch/frames" 2>/dev/null || echo 0; }
+    # A slow build on a busy machine may draw only a few frames a second, so this waits for a few, not a rate.
     runs() {
-        local before
+        local before tries
         before=$(frames)
-        sleep 1
-        (($(frames) > before + 5))
+        for ((tries = 0; tries < 100; ++tries)); do
+            (($(frames) > before + 3)) && return
+            sleep 0.1
+        done
+        return 1
     }
     stands() {
         local before
