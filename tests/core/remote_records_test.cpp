@@ -50,53 +50,31 @@ TEST_F(RemoteRecordsTest, AValueOutOfItsRangeKeepsTheShippedOneAndSaysWhichOnce)
         const char* named;
         std::function<double(const RemoteRecords&)> field;
     };
+    // A field of a record set to a value, and the field read back.
+    // clang-format off
+#define PLAIN(record, name, value) Case{#record, {{#name, value}}, #record "." #name, [](auto& r) { return r.record.name; }}
+    // clang-format on
     const Case cases[] = {
-        {"gameplay_Data",
-         {{"isFreePanelShow_time", 0}},
-         "gameplay_Data.isFreePanelShow_time",
-         [](auto& r) { return r.gameplay_Data.isFreePanelShow_time; }},
-        {"gameplay_Data",
-         {{"isFreePanelShow_time", -1}},
-         "gameplay_Data.isFreePanelShow_time",
-         [](auto& r) { return r.gameplay_Data.isFreePanelShow_time; }},
-        {"gameplay_Data",
-         {{"PlayerWalkSpeed", 0}},
-         "gameplay_Data.PlayerWalkSpeed",
-         [](auto& r) { return r.gameplay_Data.PlayerWalkSpeed; }},
-        {"gameplay_Data",
-         {{"RedirectMMSequence", 0}},
-         "gameplay_Data.RedirectMMSequence",
-         [](auto& r) { return r.gameplay_Data.RedirectMMSequence; }},
-        {"quest_Data",
-         {{"FirstCallTime", INT_MAX}},
-         "quest_Data.FirstCallTime",
-         [](auto& r) { return r.quest_Data.FirstCallTime; }},
-        {"quest_Data",
-         {{"SecondCallTime", -1}},
-         "quest_Data.SecondCallTime",
-         [](auto& r) { return r.quest_Data.SecondCallTime; }},
-        {"stamina_Data",
-         {{"maxStamina", -1000}},
-         "stamina_Data.maxStamina",
-         [](auto& r) { return r.stamina_Data.maxStamina; }},
-        {"secretMode_Data",
-         {{"SecretModeTimer", INT_MAX}},
-         "secretMode_Data.SecretModeTimer",
-         [](auto& r) { return r.secretMode_Data.SecretModeTimer; }},
+        PLAIN(gameplay_Data, isFreePanelShow_time, 0),
+        PLAIN(gameplay_Data, isFreePanelShow_time, -1),
+        PLAIN(gameplay_Data, PlayerWalkSpeed, 0),
+        PLAIN(gameplay_Data, RedirectMMSequence, 0),
+        PLAIN(quest_Data, FirstCallTime, INT_MAX),
+        PLAIN(quest_Data, SecondCallTime, -1),
+        PLAIN(stamina_Data, maxStamina, -1000),
+        PLAIN(secretMode_Data, SecretModeTimer, INT_MAX),
         {"secretMode_Data",
          {{"SecretModeLevelEnemies", {2, -5}}},
          "secretMode_Data.SecretModeLevelEnemies[1]",
          [](auto& r) { return r.secretMode_Data.SecretModeLevelEnemies[1]; }},
-        {"allAttacksCounter_Data",
-         {{"AttackUsageCounter", -1}},
-         "allAttacksCounter_Data.AttackUsageCounter",
-         [](auto& r) { return r.allAttacksCounter_Data.AttackUsageCounter; }},
-        {"atv_Data", {{"AtvBike_3", -1}}, "atv_Data.AtvBike_3", [](auto& r) { return r.atv_Data.AtvBike_3; }},
+        PLAIN(allAttacksCounter_Data, AttackUsageCounter, -1),
+        PLAIN(atv_Data, AtvBike_3, -1),
         {"careerModeLevels_Part2",
          json::parse(R"({"CareerModeLevels": [{"LevelNo": 11, "LevelType": 1, "EnemyType": 1, "LevelKills": 0}]})"),
          "careerModeLevels_Part2.CareerModeLevels[0].LevelKills",
          [](auto& r) { return r.careerModeLevels_Part2.CareerModeLevels[0].LevelKills; }},
     };
+#undef PLAIN
     const RemoteRecords shipped = ShippedRecords();
     for (auto& test : cases) {
         SCOPED_TRACE(test.named);

@@ -47,6 +47,17 @@ protected:
         driver->Wait(3.2f);
     }
 
+    /// The city without wandering enemies, which would hold a body like a wall; and the first roof's building, with
+    /// its wall that faces the middle of the city.
+    RayHit StartByAWall() {
+        StartInCity();
+        Game().EnemyPoolGO->SetActive(false);
+        const Vec3 roof = city::CityPlan().roofs.front().position;
+        const auto wall = physics::Raycast({kUp, Normalize(Flat(roof))}, 200, {MaskOf(layers::Buildings)});
+        EXPECT_TRUE(wall);
+        return wall.value_or(RayHit());
+    }
+
     void TakeOver(const std::string& name) {
         Object& parked = *FindObject(name);
         driver->Place(parked.ToWorld({-8, 0, 0}), parked.Yaw() + 90);
@@ -141,19 +152,15 @@ TEST_P(EachForm, TravelsTurnsAttacksStaysInTheCityAndGivesTheRobotBack) {
 INSTANTIATE_TEST_SUITE_P(Forms, EachForm, testing::ValuesIn(kForms), [](auto& info) { return info.param.form; });
 
 TEST_F(Forms, AChangeInMidAirAgainstAWallOrOnARoofLeavesThePlayerFree) {
-    StartInCity();
-    // An enemy that happens to stand in the way would hold the car like a wall.
-    Game().EnemyPoolGO->SetActive(false);
+    const RayHit wall = StartByAWall();
     const Vec3 roof = city::CityPlan().roofs.front().position;
-    const auto wall = physics::Raycast({kUp, Normalize(Flat(roof))}, 200, {MaskOf(layers::Buildings)});
-    ASSERT_TRUE(wall);
-    const Vec3 byWall = Flat(wall->point + wall->normal * .6f);
+    const Vec3 byWall = Flat(wall.point + wall.normal * .6f);
     for (Vec3 place : {Vec3(0, 60, 0), byWall, roof}) {
         for (const char* name : {"Vehicle", "Dragon", "Tiger"}) {
             SCOPED_TRACE(fmt::format("{} at height {}", name, place.y));
             driver->Await(
                 "the form buttons", [&] { return driver->CanTap("Tray(forms)"); }, 5);
-            driver->Place(place, YawOf(-wall->normal));
+            driver->Place(place, YawOf(-wall.normal));
             Become(name);
             driver->Wait(1);
             EXPECT_GT(Here().y, place == roof ? roof.y - .3f : -.3f);
@@ -167,16 +174,12 @@ TEST_F(Forms, AChangeInMidAirAgainstAWallOrOnARoofLeavesThePlayerFree) {
 }
 
 TEST_F(Forms, AnAnimalWithItsBackToAWallStaysInTheMiddleOfItsPicture) {
-    StartInCity();
-    Game().EnemyPoolGO->SetActive(false);
-    const Vec3 roof = city::CityPlan().roofs.front().position;
-    const auto wall = physics::Raycast({kUp, Normalize(Flat(roof))}, 200, {MaskOf(layers::Buildings)});
-    ASSERT_TRUE(wall);
+    const RayHit wall = StartByAWall();
     for (const char* name : {"Tiger", "Snake"}) {
         Become(name);
         for (float gap : {.8f, 2.f, 4.f}) {
             SCOPED_TRACE(fmt::format("{} {} m from the wall", name, gap));
-            driver->Place(Flat(wall->point + wall->normal * gap), YawOf(wall->normal));
+            driver->Place(Flat(wall.point + wall.normal * gap), YawOf(wall.normal));
             driver->Wait(1.5f);
             const Camera& camera = *Game().activeCamera->Get<Camera>();
             // Its back, and the head in front, which a camera pulled in close and high had lost.

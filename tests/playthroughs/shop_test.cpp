@@ -10,7 +10,20 @@ using namespace content;
 
 namespace {
 
-using Shop = Playthrough;
+class Shop : public Playthrough {
+protected:
+    /// The main menu's wheel opened, with this many spins to give.
+    Brindmoor::FortuneWheel& OpenWheel(int spins, playtest::Options options = {}) {
+        auto& game = Start(options);
+        game.SkipTo(ApplicationManager::mainMenuSceneIndex);
+        prefs::SetInt("FirstTimeSpin", 1);
+        prefs::SetInt("TotalSpinsAmount", spins);
+        game.Wait(1);
+        game.TapIfUsable("Close");
+        game.TapWhenUsable("MainMenu.OpenSpinner", 2);
+        return *Brindmoor::FortuneWheel::Instance();
+    }
+};
 
 TexturePtr Worn(InventoryCategory category) { return PlayMaterial(SkinSetOf(category))->GetTexture(); }
 TexturePtr Look(InventoryCategory category, int index) { return SkinTexture(SkinSetOf(category), index); }
@@ -44,14 +57,8 @@ TEST_F(Shop, AnItemOfEachCategoryIsEquippedAndStillWornAfterARestart) {
 }
 
 TEST_F(Shop, TheWheelPaysThePrizeUnderItsPointerAtEveryRestAngle) {
-    auto& game = Start({.fps = 20});
-    game.SkipTo(ApplicationManager::mainMenuSceneIndex);
-    prefs::SetInt("FirstTimeSpin", 1);
-    prefs::SetInt("TotalSpinsAmount", 200);
-    game.Wait(1);
-    game.TapIfUsable("Close");
-    game.TapWhenUsable("MainMenu.OpenSpinner", 2);
-    auto wheel = Brindmoor::FortuneWheel::Instance();
+    auto* wheel = &OpenWheel(200, {.fps = 20});
+    auto& game = *driver;
     const std::map<std::string, std::pair<InventoryCategory, int>> skins{{"Robot Skin", {InventoryCategory::Robot, 3}},
                                                                          {"Car Skin", {InventoryCategory::Vehicle, 3}},
                                                                          {"Tiger Skin", {InventoryCategory::Tiger, 1}},
@@ -78,14 +85,8 @@ TEST_F(Shop, TheWheelPaysThePrizeUnderItsPointerAtEveryRestAngle) {
 }
 
 TEST_F(Shop, TheWheelsFrameNamesTheWonPrizeWhileTheWheelTurnsIdleUntilTheNextSpin) {
-    auto& game = Start();
-    game.SkipTo(ApplicationManager::mainMenuSceneIndex);
-    prefs::SetInt("FirstTimeSpin", 1);
-    prefs::SetInt("TotalSpinsAmount", 2);
-    game.Wait(1);
-    game.TapIfUsable("Close");
-    game.TapWhenUsable("MainMenu.OpenSpinner", 2);
-    auto wheel = Brindmoor::FortuneWheel::Instance();
+    auto* wheel = &OpenWheel(2);
+    auto& game = *driver;
     for (int spin = 0; spin < 2; ++spin) {
         SCOPED_TRACE(spin);
         game.TapWhenUsable("spinButton", 6);

@@ -58,32 +58,15 @@ void AddSpheres(const Mesh& mesh, MeshFacts& facts) {
 
 void AppendVisibleFaces(std::vector<uint32_t>& indices, const Mesh& mesh, const MeshFacts& facts, const Mat4& model,
                         const Viewpoint& view, bool twoSided) {
-    if (!facts.spheres.empty()) return AppendFacesInView(indices, mesh, facts, model, view, twoSided);
-    if (twoSided) {
+    const bool clipped = !facts.spheres.empty();
+    if (twoSided && !clipped) {
         indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
         return;
     }
-    const glm::mat3 toLocal = glm::inverse(glm::mat3(model));
-    const Vec4 eye = view.parallel ? Vec4(toLocal * -view.forward, 0) : Vec4(toLocal * (view.eye - Vec3(model[3])), 1);
-    const float least = LeastFace(facts, model, view, eye);
-    const size_t first = indices.size();
-    indices.resize(first + mesh.indices.size());
-    uint32_t* out = indices.data() + first;
-    const uint32_t* corners = mesh.indices.data();
-    for (const Vec4& face : facts.faces) {
-        std::copy_n(corners, 3, out);
-        corners += 3;
-        out += glm::dot(face, eye) > least ? 3 : 0;
-    }
-    indices.resize(out - indices.data());
-}
-
-void AppendFacesInView(std::vector<uint32_t>& indices, const Mesh& mesh, const MeshFacts& facts, const Mat4& model,
-                       const Viewpoint& view, bool twoSided) {
     // The planes of the view in the mesh's own space, each with the length of its normal, which scaling changed.
     std::array<Vec4, 6> planes;
     std::array<float, 6> lengths;
-    for (size_t i = 0; i < planes.size(); ++i) {
+    for (size_t i = 0; clipped && i < planes.size(); ++i) {
         planes[i] = view.planes[i] * model;
         lengths[i] = Length(Vec3(planes[i]));
     }
@@ -94,16 +77,18 @@ void AppendFacesInView(std::vector<uint32_t>& indices, const Mesh& mesh, const M
     indices.resize(first + mesh.indices.size());
     uint32_t* out = indices.data() + first;
     const uint32_t* corners = mesh.indices.data();
-    for (size_t face = 0; face < facts.faces.size(); ++face, corners += 3) {
-        if (!twoSided && glm::dot(facts.faces[face], eye) <= least) continue;
-        const Vec4& sphere = facts.spheres[face];
-        bool inside = true;
-        for (size_t i = 0; i < planes.size() && inside; ++i) {
-            inside = Dot(Vec3(planes[i]), Vec3(sphere)) + planes[i].w > -sphere.w * lengths[i];
+    const auto inView = [&](const Vec4& sphere) {
+        for (size_t i = 0; i < planes.size(); ++i) {
+            if (Dot(Vec3(planes[i]), Vec3(sphere)) + planes[i].w <= -sphere.w * lengths[i]) return false;
         }
-        if (!inside) continue;
+        return true;
+    };
+    // Every triangle is copied and only the kept ones move the end on: no branch on the common path.
+    for (size_t face = 0; face < facts.faces.size(); ++face, corners += 3) {
         std::copy_n(corners, 3, out);
-        out += 3;
+        const bool kept =
+            (twoSided || glm::dot(facts.faces[face], eye) > least) && (!clipped || inView(facts.spheres[face]));
+        out += kept ? 3 : 0;
     }
     indices.resize(out - indices.data());
 }

@@ -36,8 +36,6 @@ void AppendVisibleFaces(std::vector<uint32_t>& indices, const Mesh& mesh, const 
 /// Has AppendVisibleFaces also leave out the mesh's triangles that lie wholly outside the view, which pays for a mesh
 /// that is drawn alone and reaches far beyond the picture.
 void AddSpheres(const Mesh& mesh, MeshFacts& facts);
-void AppendFacesInView(std::vector<uint32_t>& indices, const Mesh& mesh, const MeshFacts& facts, const Mat4& model,
-                       const Viewpoint& view, bool twoSided);
 
 /// World-space triangles gathered for one draw.
 struct Stream : Mesh {
