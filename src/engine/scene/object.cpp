@@ -15,6 +15,7 @@ Object::~Object() {
     while (!components.empty()) {
         auto last = std::move(components.back());
         components.pop_back();
+        ComponentsChanged();
     }
     --PerGame<World>().liveObjects;
 }
@@ -127,7 +128,9 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const { return Divide(Inverse(Rotation()) 
 
 void Object::Attach(std::unique_ptr<Component> component) {
     component->self = this;
-    PerGame<World>().Attached(*components.emplace_back(std::move(component)));
+    components.emplace_back(std::move(component));
+    ComponentsChanged();
+    PerGame<World>().Attached(*components.back());
 }
 
 // Everything below a stale object is stale already.

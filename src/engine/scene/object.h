@@ -120,10 +120,22 @@ private:
     void Refresh() const;
     template <class T>
     void Collect(std::vector<Ref<T>>& found, bool includeOff) const;
+    /// Forgets what Get has found; called whenever `components` changes.
+    void ComponentsChanged() const { lookups.clear(); }
 
     Object* parent = nullptr;
     std::vector<Object*> children;  ///< owned
     std::vector<std::unique_ptr<Component>> components;
+    /// What Get has found, or not found, since the components last changed: the interface walks its elements every
+    /// frame and asks each for several kinds, and a failed dynamic cast costs a walk up the class's bases.
+    struct Lookup {
+        const void* kind;
+        void* match;
+        Component* owner;
+    };
+    mutable std::vector<Lookup> lookups;
+    template <class T>
+    static constexpr char kKindKey = 0;
     Vec3 localPosition, localScale{1};
     Quat localRotation;
     mutable Mat4 matrix;
@@ -219,8 +231,16 @@ private:
 
 template <class T>
 Ref<T> Object::Get() const {
+    const void* kind = &kKindKey<T>;
+    for (const Lookup& lookup : lookups) {
+        if (lookup.kind == kind) return lookup.owner ? Ref<T>(static_cast<T*>(lookup.match), lookup.owner) : Ref<T>();
+    }
+    Lookup& lookup = lookups.emplace_back(Lookup{kind, nullptr, nullptr});
     for (auto& component : components) {
-        if (T* match = dynamic_cast<T*>(component.get())) return {match, component.get()};
+        if (T* match = dynamic_cast<T*>(component.get())) {
+            lookup = {kind, match, component.get()};
+            return {match, component.get()};
+        }
     }
     return {};
 }

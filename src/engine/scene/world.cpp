@@ -193,6 +193,7 @@ void World::DestroyDoomed() {
             auto place = std::ranges::find(owned, component.Get(), &std::unique_ptr<Component>::get);
             std::unique_ptr<Component> last = std::move(*place);
             owned.erase(place);
+            last->self->ComponentsChanged();
         }
         std::vector<Object*> due;
         std::erase_if(doomed, [&](const Doomed& entry) {

@@ -24,6 +24,7 @@ using Controls = std::vector<Ref<Control>>;
 
 Controls ControlsOn(const Object& object) {
     Controls controls;
+    if (!object.Get<Control>()) return controls;
     for (auto& component : object.Components()) {
         auto* control = dynamic_cast<Control*>(component.get());
         if (control && control->IsEnabled()) controls.emplace_back(control);
@@ -33,6 +34,8 @@ Controls ControlsOn(const Object& object) {
 
 bool CanWork(const Ref<Control>& control) { return control && control->IsActiveAndEnabled() && control->interactable; }
 
+const std::vector<std::unique_ptr<Component>> kNone;
+
 /// The screen as it is now, flattened for hit tests.
 class Snapshot {
 public:
@@ -40,7 +43,8 @@ public:
         for (const Canvas* canvas : ActiveCanvases()) {
             if (canvas->inWorld) continue;
             Walk(*canvas, [&](Shown& element) {
-                for (auto& component : element.object->Components()) {
+                // Most elements have no control, which one remembered lookup says.
+                for (auto& component : element.object->Get<Control>() ? element.object->Components() : kNone) {
                     auto* control = dynamic_cast<Control*>(component.get());
                     if (!control) continue;
                     if (control->keyCap) capped.emplace_back(control);
@@ -311,12 +315,13 @@ void SettleKeyCap(const Control& control, const Snapshot& screen) {
     const Rect edges{Vec2(0), ScreenSize()};
     const auto inTheWay = [&](const Rect& room, const std::pair<Ref<Control>, Shown>& entry) {
         const auto& [other, shown] = entry;
-        if (!CanWork(other) || dynamic_cast<LookPad*>(other.Get()) || dynamic_cast<ScrollView*>(other.Get()))
+        if (!Overlap(room, shown.placement.Bounds()) || !CanWork(other) || dynamic_cast<LookPad*>(other.Get()) ||
+            dynamic_cast<ScrollView*>(other.Get()))
             return false;
         for (const Object* at = &control.Self(); at; at = at->Parent().Get())
             if (at == shown.object) return false;
         // One that a dialog covers is out of the way too.
-        return Overlap(room, shown.placement.Bounds()) && screen.TargetAt(shown.placement.center) == shown.object;
+        return screen.TargetAt(shown.placement.center) == shown.object;
     };
     for (const Place& place : control.keyCapPlaces) {
         static_cast<Place&>(box) = place;

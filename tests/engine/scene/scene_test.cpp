@@ -230,6 +230,25 @@ TEST_F(Scene, EventSkipsTheUnsubscribedAndTheDestroyed) {
     EXPECT_THAT(Take(), ElementsAre("d ring"));
 }
 
+TEST_F(Scene, GetFollowsComponentsComingAndGoing) {
+    struct Marker : Component {};
+    Probe& probe = Started("holder");
+    Object& holder = probe.Self();
+    EXPECT_FALSE(holder.Get<Marker>());
+    EXPECT_EQ(holder.Get<Component>().Get(), &probe);
+    auto& marker = holder.Add<Marker>();
+    EXPECT_EQ(holder.Get<Marker>().Get(), &marker);
+    probe.DestroyComponent();
+    Frames(1);
+    EXPECT_FALSE(holder.Get<Probe>());
+    EXPECT_EQ(holder.Get<Component>().Get(), &marker);
+    marker.DestroyComponent();
+    holder.Add<Probe>(diary);
+    Frames(1);
+    EXPECT_FALSE(holder.Get<Marker>());
+    EXPECT_TRUE(holder.Get<Probe>());
+}
+
 TEST_F(Scene, ReparentingKeepsTheWorldPose) {
     auto& parent = NewObject("parent", {1, 0, 0}, Euler(0, 90, 0)).SetLocalScale(Vec3(2));
     auto& child = NewObject("child", {5, 1, 0});
