@@ -85,9 +85,10 @@ void Simulation::FindOverlaps(std::vector<Contact>& found) {
             const Shape &a = trigger->id < other.id ? *trigger : other, &b = trigger->id < other.id ? other : *trigger;
             found.push_back({{a.id, b.id}, a.collider, b.collider, true});
         };
-        Within(carriedShapes, trigger->bounds, test);
-        Within(triggerShapes, trigger->bounds, test);
-        if (trigger->body) Within(fixedShapes, trigger->bounds, test);
+        const LayerMask met = meets[trigger->layer];
+        Within(carriedShapes, met, trigger->bounds, test);
+        Within(triggerShapes, met, trigger->bounds, test);
+        if (trigger->body) Within(fixedShapes, met, trigger->bounds, test);
     }
 }
 

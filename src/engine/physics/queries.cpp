@@ -15,7 +15,8 @@ std::vector<RayHit> Hits(const Geometry& moving, Vec3 direction, float distance,
     if (direction == Vec3()) return hits;
     auto accepts = [&](const Shape& shape) { return Passes(shape, filter); };
     Simulation::Get().Refresh();
-    for (auto& [shape, gap] : Simulation::Get().Cast(moving, direction, distance, nearestOnly, accepts)) {
+    for (auto& [shape, gap] :
+         Simulation::Get().Cast(moving, direction, distance, nearestOnly, filter.layers, accepts)) {
         hits.push_back({shape->collider, gap.point, gap.normal, gap.distance});
     }
     return hits;
@@ -28,7 +29,7 @@ std::optional<RayHit> First(const std::vector<RayHit>& hits) {
 }  // namespace
 
 std::vector<Simulation::Hit> Simulation::Cast(const Geometry& moving, Vec3 direction, float distance, bool nearestOnly,
-                                              const std::function<bool(const Shape&)>& accepts) {
+                                              LayerMask layers, const std::function<bool(const Shape&)>& accepts) {
     Bounds start = moving.Extent();
     Vec3 inverse;
     for (int axis = 0; axis < 3; ++axis)
@@ -47,7 +48,7 @@ std::vector<Simulation::Hit> Simulation::Cast(const Geometry& moving, Vec3 direc
         hits.push_back({&shape, *gap});
         if (nearestOnly) distance = gap->distance;
     };
-    for (btDbvt* tree : {&fixedShapes, &carriedShapes, &triggerShapes}) Walk(tree->m_root, enters, visit);
+    for (const LayerTrees* trees : {&fixedShapes, &carriedShapes, &triggerShapes}) Walk(*trees, layers, enters, visit);
     std::ranges::sort(hits, {}, [](const Hit& hit) { return std::pair(hit.gap.distance, hit.shape->id); });
     if (nearestOnly && hits.size() > 1) hits.resize(1);
     return hits;
@@ -104,8 +105,8 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, Filter filte
     Simulation& simulation = Simulation::Get();
     simulation.Refresh();
     std::vector<Shape*> shapes;
-    for (btDbvt* tree : {&simulation.fixedShapes, &simulation.carriedShapes, &simulation.triggerShapes}) {
-        Simulation::Within(*tree, {center - radius, center + radius}, [&](Shape& shape) {
+    for (const LayerTrees* trees : {&simulation.fixedShapes, &simulation.carriedShapes, &simulation.triggerShapes}) {
+        Simulation::Within(*trees, filter.layers, {center - radius, center + radius}, [&](Shape& shape) {
             if (Passes(shape, filter) && shape.geometry.GapTo(center).distance <= radius) shapes.push_back(&shape);
         });
     }
@@ -118,9 +119,10 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, Filter filte
 void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
     // This runs inside Bullet's step, where the trees are up to date and no body may be withdrawn.
     Vec3 way = FromBullet(to - from);
-    auto hits = Simulation::Get().Cast({FromBullet(from)}, Normalize(way), Length(way), true, [&](const Shape& shape) {
-        return Passes(shape, {layers, false});
-    });
+    auto hits =
+        Simulation::Get().Cast({FromBullet(from)}, Normalize(way), Length(way), true, layers, [&](const Shape& shape) {
+            return Passes(shape, {layers, false});
+        });
     if (hits.empty()) return nullptr;
     result.m_hitPointInWorld = ToBullet(hits[0].gap.point);
     result.m_hitNormalInWorld = ToBullet(hits[0].gap.normal);

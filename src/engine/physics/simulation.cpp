@@ -153,7 +153,7 @@ void Simulation::Place(Shape& shape) {
     }
     Attach(shape, body);
 
-    btDbvt* tree = shape.trigger ? &triggerShapes : body ? &carriedShapes : &fixedShapes;
+    btDbvt* tree = &(shape.trigger ? triggerShapes : body ? carriedShapes : fixedShapes).layers.at(shape.layer);
     auto volume = btDbvtVolume::FromMM(ToBullet(shape.bounds.min), ToBullet(shape.bounds.max));
     if (shape.leaf && tree == shape.tree) {
         tree->update(shape.leaf, volume, 0.5f);
@@ -170,8 +170,10 @@ void Simulation::Refresh() {
     for (Shape* shape : staleShapes) Place(*shape);
     staleShapes.clear();
     // A scene's colliders come in rows, which makes lopsided trees.
-    if (unbalanced > 100 + fixedShapes.m_leaves / 2) {
-        for (btDbvt* tree : {&fixedShapes, &carriedShapes, &triggerShapes}) tree->optimizeTopDown(8);
+    if (unbalanced > 100 + fixedShapes.Leaves() / 2) {
+        for (LayerTrees* trees : {&fixedShapes, &carriedShapes, &triggerShapes}) {
+            for (btDbvt& tree : trees->layers) tree.optimizeTopDown(8);
+        }
         unbalanced = 0;
     }
 }
@@ -245,8 +247,8 @@ void Simulation::GatherSurroundings() {
                 }
             };
             Bounds reach{part->bounds.min - 0.2f, part->bounds.max + 0.2f};
-            Within(fixedShapes, reach, keep);
-            Within(carriedShapes, reach, keep);
+            Within(fixedShapes, meets[part->layer], reach, keep);
+            Within(carriedShapes, meets[part->layer], reach, keep);
         }
     }
     auto poseOf = [](const Shape& shape) {
@@ -284,7 +286,7 @@ void Simulation::StopAtWalls(Solid& solid) {
     Geometry shrunk = probe.geometry;
     shrunk.radius *= 0.85f;
     if (shrunk.radius == 0) shrunk.core *= 0.85f;
-    auto hits = Cast(shrunk, motion / length, length, true, [&](const Shape& other) {
+    auto hits = Cast(shrunk, motion / length, length, true, meets[probe.layer], [&](const Shape& other) {
         return !other.trigger && Meet(probe, other) && other.geometry.GapTo(probe.geometry).distance > 0;
     });
     if (hits.empty()) return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <unordered_map>
 
 #include "engine/physics/bullet.h"
@@ -83,6 +84,18 @@ struct Solid {
     Quat rotation;
 };
 
+/// Shapes of one kind, in a tree for each layer: a query for a few layers walks only theirs, and the city's many
+/// walls and floors are out of the way of a search for the few enemies among them.
+struct LayerTrees {
+    std::array<btDbvt, 32> layers;
+
+    int Leaves() const {
+        int leaves = 0;
+        for (const btDbvt& tree : layers) leaves += tree.m_leaves;
+        return leaves;
+    }
+};
+
 /// Keeps every collider in trees for queries and triggers, and hands Bullet the dynamic bodies and what is near them.
 class Simulation {
 public:
@@ -117,11 +130,16 @@ public:
         Walk(node->childs[0], enters, visit);
         Walk(node->childs[1], enters, visit);
     }
+    /// The same in the trees of those layers, the lowest layer first.
+    template <class Enters, class Visit>
+    static void Walk(const LayerTrees& trees, LayerMask layers, const Enters& enters, const Visit& visit) {
+        for (; layers != 0; layers &= layers - 1) Walk(trees.layers[std::countr_zero(layers)].m_root, enters, visit);
+    }
     template <class Visit>
-    static void Within(const btDbvt& tree, const Bounds& bounds, const Visit& visit) {
+    static void Within(const LayerTrees& trees, LayerMask layers, const Bounds& bounds, const Visit& visit) {
         auto volume = btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
         Walk(
-            tree.m_root, [&](const btDbvtVolume& node) { return Intersect(node, volume); }, visit);
+            trees, layers, [&](const btDbvtVolume& node) { return Intersect(node, volume); }, visit);
     }
 
     struct Hit {
@@ -129,10 +147,10 @@ public:
         Gap gap;
     };
     /// Nearest first.
-    std::vector<Hit> Cast(const Geometry& moving, Vec3 direction, float distance, bool nearestOnly,
+    std::vector<Hit> Cast(const Geometry& moving, Vec3 direction, float distance, bool nearestOnly, LayerMask layers,
                           const std::function<bool(const Shape&)>& accepts);
 
-    btDbvt fixedShapes, carriedShapes, triggerShapes;
+    LayerTrees fixedShapes, carriedShapes, triggerShapes;
     std::array<LayerMask, 32> meets;
     LayerMask ignoredLayers = 0;
     std::vector<SmoothMotion*> smoothed;
