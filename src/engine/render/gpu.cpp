@@ -279,12 +279,16 @@ Program& Gpu::Use(unsigned features) {
 }
 
 MeshFacts& Gpu::Facts(const MeshPtr& mesh) {
+    if (mesh->note.renderer == serial) return *static_cast<MeshFacts*>(mesh->note.facts);
     MeshFacts& facts = meshes[mesh.get()];
     // A new mesh may have the address of a freed one.
     if (facts.source.expired()) {
         if (facts.buffer) glDeleteBuffers(1, &facts.buffer);
         facts = Examine(mesh);
     }
+    // The entry lasts as long as the mesh: only those of freed meshes are swept.
+    mesh->note.renderer = serial;
+    mesh->note.facts = &facts;
     return facts;
 }
 

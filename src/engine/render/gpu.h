@@ -96,6 +96,9 @@ private:
     std::deque<std::weak_ptr<Texture>> ahead;
     TexturePtr white = MakeTexture("White", 1, 1);
     GLuint shadowMap = 0, shadowFrame = 0, currentProgram = 0;
+    /// Tells this one's notes on meshes from those of earlier ones.
+    const uint64_t serial = ++lastSerial;
+    static inline uint64_t lastSerial = 0;
 };
 
 }  // namespace engine::render

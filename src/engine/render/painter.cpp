@@ -94,13 +94,38 @@ void Painter::CastShadows(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // A shadow is seen only where it falls in the picture: somewhere on the way from its caster away from the sun,
+    // down to the lowest thing that takes shadows. Most of the shadow map lies behind and beside the camera.
+    float lowest = kInfinity;
+    for (const Placed& item : placed) {
+        if (item.view->material->shading != Shading::Lit || !sunView->Sees(item.center, item.radius)) continue;
+        const Mat4& model = item.view->Self().Matrix();
+        float bottom = model[3].y;
+        for (int axis = 0; axis < 3; ++axis) {
+            bottom +=
+                std::min(model[axis].y * item.facts->bounds.min[axis], model[axis].y * item.facts->bounds.max[axis]);
+        }
+        lowest = std::min(lowest, bottom);
+    }
+    const Mat4 projection = camera.ProjectionMatrix();
+    const Viewpoint seen(projection * camera.ViewMatrix(), eye, camera.Self().Rotation(), camera.orthographic, 1);
+    const float steepness = std::max(sceneLight.toSun.y, 0.05f);
+    const auto shadowSeen = [&](const Placed& item) {
+        const float fall = std::clamp((item.center.y + item.radius - lowest) / steepness, 0.f, 2 * kShadowDepth);
+        const Vec3 start = item.center, end = item.center - sceneLight.toSun * fall;
+        return std::ranges::all_of(seen.planes, [&](Vec4 plane) {
+            const float a = Dot(Vec3(plane), start) + plane.w, b = Dot(Vec3(plane), end) + plane.w;
+            return std::max(a, b) > -item.radius;
+        });
+    };
     for (const Placed& item : placed) {
         const MeshView& view = *item.view;
         const float distance = Distance(item.center, eye) - item.radius;
         if (!view.castsShadow || view.material->shading != Shading::Lit || item.radius < kTexel) continue;
         if (!InRange(camera, item.layer, distance, view.drawDistance) || distance > 20 + item.radius * 50) continue;
         const Mat4& model = view.Self().Matrix();
-        if (!sunView->Sees(item.center, item.radius) || !sunView->Sees(item.facts->bounds, model)) continue;
+        if (!sunView->Sees(item.center, item.radius) || !shadowSeen(item) || !sunView->Sees(item.facts->bounds, model))
+            continue;
         if (IsLarge(view)) {
             Prepare(kDepthOnly, model);
             DrawAlone(item, *sunView);

@@ -39,9 +39,20 @@ struct Vertex {
 };
 
 /// Triangles. A triangle (a, b, c) faces along Cross(b - a, c - a). It does not change once drawn.
+/// Where a renderer keeps what it has worked out about a mesh, so as not to look it up each frame. A copy of the mesh
+/// starts without it.
+struct RendererNote {
+    RendererNote() = default;
+    RendererNote(const RendererNote&) {}
+    RendererNote& operator=(const RendererNote&) { return *this; }
+    uint64_t renderer = 0;
+    void* facts = nullptr;
+};
+
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    mutable RendererNote note;
 };
 using MeshPtr = std::shared_ptr<const Mesh>;
 

@@ -83,6 +83,20 @@ TEST_F(RenderTest, TheSunCastsShadowsAndFacesAreOneSided) {
     EXPECT_THAT(ColorAt(5, 0), IsNear(ColorAt(-5, 0), 0.02f));
 }
 
+TEST_F(RenderTest, AThingOutsideThePictureCastsAShadowOnlyWhereTheShadowFallsInIt) {
+    lighting::SetSky(MakeSky("Sky", {.toSun = Normalize({1, 1, 0})}));
+    const MaterialPtr grey = MakeMaterial("Grey", Shading::Lit, Color(0.5f, 0.5f, 0.5f, 1));
+    AddTile({}, 10, grey);
+    // High beyond the right edge, its shadow falls 8 m to the left, into the picture.
+    AddTile({14, 8, 0}, 2, grey);
+    EXPECT_LT(ColorAt(6, 0).r, ColorAt(-5, 0).r * 0.7f);
+    const int triangles = renderer.LastFrame().triangles;
+    // Low beyond the left edge, its shadow falls farther out: it is not drawn at all.
+    AddTile({-14, 2, 0}, 1, grey);
+    ColorAt(0, 0);
+    EXPECT_EQ(renderer.LastFrame().triangles, triangles);
+}
+
 TEST_F(RenderTest, AMeshFarLargerThanThePictureFillsItWithOnlyTheTrianglesInView) {
     // 80 m of ground in cells of 2 m, whose edges do not meet the picture's: it shows the middle 20 m.
     constexpr int kCells = 40;
@@ -142,6 +156,21 @@ TEST_F(RenderTest, InterfaceBatchesAlikeShareADrawUnlessOneBetweenOverlapsThem) 
     EXPECT_EQ(ColorAt(-2, 0, screen(80)), Vec3(0, 0, 1));
     EXPECT_EQ(ColorAt(-2, 0, screen(30)), Vec3(1));
     EXPECT_EQ(renderer.LastFrame().drawCalls, apart + 1);
+}
+
+TEST_F(RenderTest, AMeshDrawnByOneRendererIsDrawnAlikeByTheNextAndItsCopyByItsOwnShape) {
+    Object& tile = AddTile({}, 4, MakeMaterial("Blue", Shading::Unlit, Color(0, 0, 1, 1)));
+    EXPECT_EQ(ColorAt(0, 0), Vec3(0, 0, 1));
+    renderer.~Renderer();
+    new (&renderer) Renderer;
+    EXPECT_EQ(ColorAt(0, 0), Vec3(0, 0, 1));
+    // Moved to one side in the copy, which is then drawn in the first one's place.
+    MeshView& view = *tile.Get<MeshView>();
+    auto copy = std::make_shared<Mesh>(*view.mesh);
+    for (Vertex& vertex : copy->vertices) vertex.position.x += 6;
+    view.mesh = copy;
+    EXPECT_EQ(ColorAt(-3, 0), Vec3(0));
+    EXPECT_EQ(ColorAt(8, 0), Vec3(0, 0, 1));
 }
 
 TEST_F(RenderTest, ALineIsDrawnOnlyAsFarAsItsProgress) {
