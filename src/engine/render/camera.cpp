@@ -34,10 +34,15 @@ void Camera::OnSwitchOn() {
 
 void Camera::OnSwitchOff() { std::erase(PerGame<Cameras>().on, this); }
 
-bool Camera::TakeTurn() {
-    const bool due = drawnFrame < 0 || (frameInterval > 0 && timing::Frame() - drawnFrame >= frameInterval);
-    if (due) drawnFrame = timing::Frame();
-    return due;
+Camera::Turn Camera::TakeTurn() {
+    Turn turn = Turn::None;
+    if (drawnFrame < 0) {
+        turn = Turn::Wanted;
+    } else if (frameInterval > 0 && timing::Frame() - drawnFrame >= frameInterval) {
+        turn = Turn::Renewal;
+    }
+    if (turn != Turn::None) drawnFrame = timing::Frame();
+    return turn;
 }
 
 float Camera::Aspect() const {

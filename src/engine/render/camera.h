@@ -32,8 +32,13 @@ public:
 
     /// Has a texture camera draw at the next chance, whatever its interval.
     void Redraw() { drawnFrame = -1; }
+    enum class Turn {
+        None,
+        Wanted,   ///< switched on, or asked to redraw: the picture is shown in the frame it is drawn
+        Renewal,  ///< its interval is up: the picture may be shown from the next frame
+    };
     /// For the renderer: whether a texture camera is due, in which case it counts as drawn.
-    bool TakeTurn();
+    Turn TakeTurn();
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;

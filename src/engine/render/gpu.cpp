@@ -266,7 +266,10 @@ Gpu::Gpu() {
 Gpu::~Gpu() {
     for (auto& [features, program] : programs) glDeleteProgram(program.id);
     for (auto& [mesh, facts] : meshes) glDeleteBuffers(1, &facts.buffer);
-    for (auto& [texture, copy] : textures) glDeleteTextures(1, &copy.id);
+    for (auto& [texture, copy] : textures) {
+        glDeleteTextures(1, &copy.id);
+        glDeleteTextures(1, &copy.renewed);
+    }
     glDeleteFramebuffers(1, &shadowFrame);
     glDeleteTextures(1, &shadowMap);
 }
@@ -320,10 +323,34 @@ GLuint Gpu::Bind(int unit, const TexturePtr& wanted) {
     glBindTexture(GL_TEXTURE_2D, copy.id);
     if (copy.source.expired() || copy.revision != texture->revision) {
         Upload(*texture);
+        // A second copy, made for a picture of another size perhaps, is made again when next wanted.
+        glDeleteTextures(1, &copy.renewed);
+        copy.renewed = 0;
+        copy.shown = true;
         copy.source = texture;
         copy.revision = texture->revision;
     }
     return copy.id;
+}
+
+GLuint Gpu::DrawInto(const TexturePtr& picture, bool renewal) {
+    const GLuint id = Bind(0, picture);
+    TextureCopy& copy = textures.at(picture.get());
+    if (renewal && !copy.renewed) {
+        glGenTextures(1, &copy.renewed);
+        glBindTexture(GL_TEXTURE_2D, copy.renewed);
+        Upload(*picture);
+    }
+    // Not left bound: a picture drawn into while it is read would be undefined.
+    Bind(0, nullptr);
+    copy.shown = !renewal;
+    return renewal ? copy.renewed : id;
+}
+
+void Gpu::ShowRenewals() {
+    for (auto& [texture, copy] : textures) {
+        if (!std::exchange(copy.shown, true)) std::swap(copy.id, copy.renewed);
+    }
 }
 
 void Gpu::MakeFirstMipmaps() {
@@ -371,7 +398,10 @@ void Gpu::Sweep() {
         return entry.second.source.expired();
     });
     std::erase_if(textures, [](const auto& entry) {
-        if (entry.second.source.expired()) glDeleteTextures(1, &entry.second.id);
+        if (entry.second.source.expired()) {
+            glDeleteTextures(1, &entry.second.id);
+            glDeleteTextures(1, &entry.second.renewed);
+        }
         return entry.second.source.expired();
     });
 }

@@ -73,6 +73,11 @@ public:
     void SetVertices(const Vertex* vertices, GLuint buffer = 0);
     /// Binds it to the unit, white for none, and gives its name.
     GLuint Bind(int unit, const TexturePtr& texture);
+    /// The name to draw a camera's picture into. A renewal goes into a second copy, shown from the next frame:
+    /// in software, showing a picture whose drawing is still under way would wait for it, and for all drawn before.
+    GLuint DrawInto(const TexturePtr& picture, bool renewal);
+    /// Shows the pictures renewed in the last frame.
+    void ShowRenewals();
     void DrawTriangles(const uint32_t* indices, size_t count);
     void UseShadowMap();
     /// Sends some of the pictures that were made lately, so that no one frame sends a whole scene's.
@@ -87,6 +92,8 @@ public:
 private:
     struct TextureCopy {
         GLuint id = 0;
+        GLuint renewed = 0;  ///< a camera's picture drawn while the last one is shown
+        bool shown = true;   ///< whether the renewed copy has taken the other's place
         int revision = 0;
         std::weak_ptr<Texture> source;
     };

@@ -30,13 +30,12 @@ struct Renderer::State {
     glm::ivec2 size{0};
     int frames = 0;
 
-    void DrawToTexture(const Camera& camera, const DrawList& worldCanvases) {
+    void DrawToTexture(const Camera& camera, Camera::Turn turn, const DrawList& worldCanvases) {
         const glm::ivec2 extent(camera.target->width, camera.target->height);
         // A picture that is drawn only once can always afford smooth edges.
         const bool multisampled = smooth || camera.frameInterval == 0;
         painter.Paint(camera, extent, worldCanvases, [&] {
-            picture.Use(extent, 0, gpu.Bind(0, camera.target));
-            gpu.Bind(0, nullptr);
+            picture.Use(extent, 0, gpu.DrawInto(camera.target, turn == Camera::Turn::Renewal));
             if (multisampled) smoothPicture.Use(extent, kSamples);
         });
         if (multisampled) smoothPicture.CopyTo(picture.Frame());
@@ -73,10 +72,14 @@ void Renderer::Draw(const DrawList& worldCanvases, const DrawList& screen, const
     state->size = ScreenSize();
     state->gpu.triangles = state->gpu.drawCalls = 0;
     if (++state->frames % kSweepInterval == 0) state->gpu.Sweep();
+    state->gpu.ShowRenewals();
     state->gpu.SendAhead();
     state->painter.BeginFrame();
     for (Camera* camera : Camera::All()) {
-        if (camera->target && camera->TakeTurn()) state->DrawToTexture(*camera, worldCanvases);
+        if (!camera->target) continue;
+        if (const Camera::Turn turn = camera->TakeTurn(); turn != Camera::Turn::None) {
+            state->DrawToTexture(*camera, turn, worldCanvases);
+        }
     }
     if (Ref<Camera> camera = Camera::Current()) {
         state->DrawToScreen(*camera, worldCanvases, present);

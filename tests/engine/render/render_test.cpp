@@ -202,4 +202,26 @@ TEST_F(RenderTest, APortraitIsDrawnOnceAndShowsWhatIsBehindIt) {
     EXPECT_EQ(ColorAt(0, 5, screen), Vec3(1));
 }
 
+TEST_F(RenderTest, ARenewedPictureIsShownFromTheNextFrameAndAWantedOneAtOnce) {
+    const MaterialPtr paint = MakeMaterial("Paint", Shading::Unlit, Color(0, 1, 0, 1));
+    AddTile({0, 0, 5}, 3, paint);
+    camera.target = MakeRenderTexture("View", 32, 32);
+    camera.drawsSky = false;
+    DrawList screen{.indices = {0, 1, 2}, .batches = {{camera.target, 0, 3}}};
+    for (Vec2 uv : {Vec2(0, 0), Vec2(2, 0), Vec2(0, 2)})
+        screen.vertices.push_back({Vec3(uv * 100.f, 0), uv, Pixel(255)});
+    EXPECT_EQ(ColorAt(0, 5, screen), Vec3(0, 1, 0));
+    // Drawn anew in each later frame, and shown in the one after.
+    for (const Color& color : {Color(0, 0, 1, 1), Color(1, 0, 0, 1)}) {
+        const Vec3 shown = Vec3(paint->color);
+        paint->color = color;
+        Frames(1);
+        EXPECT_EQ(ColorAt(0, 5, screen), shown);
+        EXPECT_EQ(ColorAt(0, 5, screen), Vec3(color));
+    }
+    paint->color = kWhite;
+    camera.Redraw();
+    EXPECT_EQ(ColorAt(0, 5, screen), Vec3(1));
+}
+
 }  // namespace
