@@ -170,6 +170,7 @@ unsigned Painter::FeaturesOf(const Material& material, bool palette, bool shadow
 
 void Painter::Gather(const Camera& camera, const Viewpoint& view) {
     small.clear();
+    ground.clear();
     large.clear();
     blended.clear();
     for (const Placed& item : placed) {
@@ -186,7 +187,7 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
         if (IsBlended(material) && (material.GetFloat(slots::NightOnly) > 0 && !light.lampsLit)) continue;
         const bool shadowed = sunView && distance < kShadowedRange && sunView->Sees(item.center, item.radius) &&
                               (item.radius < 4 || sunView->Sees(item.facts->bounds, mesh.Self().Matrix()));
-        auto& list = IsBlended(material) ? blended : IsLarge(mesh) || item.radius > 10 ? large : small;
+        auto& list = IsBlended(material) ? blended : IsLarge(mesh) ? large : mesh.castsShadow ? small : ground;
         list.push_back({toCenter, &material, FeaturesOf(material, item.facts->palette, shadowed), &item});
     }
     for (const ParticleSystem* system : ParticleSystem::All()) {
@@ -207,7 +208,9 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
         (IsBlended(material) ? blended : small)
             .push_back({distance, &material, FeaturesOf(material, false, false), nullptr, nullptr, ribbon});
     }
-    std::ranges::stable_sort(small, {}, [](const Item& item) { return std::pair(item.features, item.material); });
+    for (auto* list : {&small, &ground}) {
+        std::ranges::stable_sort(*list, {}, [](const Item& item) { return std::pair(item.features, item.material); });
+    }
     // Near to far, with the ground last, so that few pixels are shaded twice.
     std::ranges::sort(large, {},
                       [](const Item& item) { return std::pair(!item.placed->view->castsShadow, item.distance); });
@@ -250,6 +253,7 @@ void Painter::AddToStream(const Item& item, const Viewpoint& view) {
         stream.AddParticles(*item.particles, item.particles->mesh ? &gpu.Facts(item.particles->mesh) : nullptr, view);
     } else {
         const MeshView& mesh = *item.placed->view;
+        if (item.placed->radius > 10) AddSpheres(*mesh.mesh, *item.placed->facts);
         stream.AddMesh(*mesh.mesh, *item.placed->facts, mesh.Self().Matrix(), mesh.tint, view, item.material->twoSided);
     }
 }
@@ -311,6 +315,7 @@ void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& world
     // are still being finished meanwhile, and the first draw would wait for them.
     stream.Clear();
     Merge(small, view, smallBatches);
+    Merge(ground, view, groundBatches);
     Merge(blended, view, blendedBatches);
     faces.clear();
     largeBatches.clear();
@@ -337,6 +342,7 @@ void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& world
         gpu.SetVertices(*mesh.mesh, *item.placed->facts);
         gpu.DrawTriangles(faces.data() + batch.first, batch.count);
     }
+    DrawMerged(groundBatches);
     glDepthMask(GL_FALSE);
     if (fogged) DrawSky(camera);
     glEnable(GL_BLEND);

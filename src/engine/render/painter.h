@@ -77,8 +77,8 @@ private:
 
     Gpu& gpu;
     std::vector<Placed> placed;
-    std::vector<Item> small, large, blended;
-    std::vector<Batch> smallBatches, largeBatches, blendedBatches;
+    std::vector<Item> small, ground, large, blended;  ///< ground: what casts no shadow, drawn after what may hide it
+    std::vector<Batch> smallBatches, groundBatches, largeBatches, blendedBatches;
     Stream stream;
     std::vector<uint32_t> faces;
     std::vector<FlatGroup> flatGroups;
