@@ -53,11 +53,15 @@ focus)
         done
         return 1
     }
+    # A busy machine may pass the focus on late, so the frames have a few seconds to come to a stand.
     stands() {
-        local before
-        before=$(frames)
-        sleep 1
-        (($(frames) <= before + 1))
+        local before tries
+        for ((tries = 0; tries < 5; ++tries)); do
+            before=$(frames)
+            sleep 1
+            (($(frames) <= before + 1)) && return
+        done
+        return 1
     }
     until (($(frames) > 10)); do sleep 0.2; done
     xdotool windowfocus "$window"

@@ -7,7 +7,7 @@
 namespace engine::render {
 namespace {
 
-constexpr float kSmallestFace = 0.04f;  ///< square pixels
+constexpr float kSmallestFace = 0.25f;  ///< square pixels
 
 /// Faces that show less than this, and so not even a pixel's worth, are left out; 0 for none.
 float LeastFace(const MeshFacts& facts, const Mat4& model, const Viewpoint& view, Vec4 eye) {
