@@ -10,6 +10,7 @@
 #include "engine/audio/output.h"
 #include "engine/core.h"
 #include "engine/input/input.h"
+#include "engine/storage/data_folder.h"
 #include "engine/ui/ui.h"
 
 namespace app {
@@ -124,9 +125,9 @@ void Play(engine::Game& game, Display& display) {
 }
 
 std::filesystem::path DefaultDataDir() {
-    std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", "alloy-city"), SDL_free);
-    if (!path) Warn("There is no folder to keep data in. Play goes on, but progress is not saved.");
-    return path ? path.get() : "";
+    auto path = UserDataFolder("alloy-city");
+    if (path.empty()) Warn("There is no folder to keep data in. Play goes on, but progress is not saved.");
+    return path;
 }
 
 glm::ivec2 ParseSize(const std::string& text) {

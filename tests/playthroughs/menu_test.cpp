@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <fstream>
 
 #include "content/menus/shop_items.h"
@@ -91,6 +93,53 @@ TEST_F(Menu, OnlyAWholeVideoPaysAndTheCoinsOutliveTheRunButNotTheRelease) {
     Open();
     EXPECT_EQ(*ApplicationManager::Coins, 0);
     EXPECT_EQ(prefs::GetInt("CurrentEquippedRobot1"), 1);
+}
+
+TEST_F(Menu, WhatAnEarlierRunLeftUnwrittenNeverWipesTheStoreWithItsVersion) {
+    Open();
+    std::string version = prefs::GetString("CurrentVersion");
+    ASSERT_FALSE(version.empty());
+    driver.reset();
+    sqlite3* side = nullptr;
+    sqlite3_open((dataDir.path / "preferences.unsaved.db").c_str(), &side);
+    EXPECT_EQ(sqlite3_exec(side,
+                           "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, deleted) WITHOUT ROWID;"
+                           "INSERT INTO preferences VALUES ('CurrentVersion', '0.1', 0), ('Coins', 5000, 0)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(side);
+    Open();
+    EXPECT_EQ(prefs::GetString("CurrentVersion"), version);
+    EXPECT_EQ(*ApplicationManager::Coins, 5000);
+}
+
+TEST_F(Menu, TheBootAndTheExitWindowSayWhatIsTrueOfSaving) {
+    auto& bare = driver.emplace(playtest::Options{});
+    bare.Await(
+        "the consent screen", [] { return CurrentSceneIndex() == 1; }, 10);
+    bare.Wait(0.5f);
+    EXPECT_TRUE(bare.Shows("Progress is not kept on this device."));
+    EXPECT_FALSE(bare.Shows("Your progress is kept"));
+
+    auto& game = Open();
+    sqlite3* other = nullptr;
+    sqlite3_open((dataDir.path / "preferences.db").c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (int frame = 0; frame < 90; ++frame) {
+        prefs::SetInt("Probe", frame);
+        game.Frame();
+    }
+    ASSERT_EQ(prefs::SavingState(), prefs::Saving::Held);
+    game.TapWhenUsable("MainMenu.OpenExitWindow", 2);
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shows("Your latest progress is not saved yet."));
+    EXPECT_FALSE(game.Shows("Your progress is saved."));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    game.Await(
+        "saving again", [] { return prefs::SavingState() == prefs::Saving::On; }, 10);
+    game.Wait(0.2f);
+    EXPECT_TRUE(game.Shows("Your progress is saved."));
 }
 
 TEST_F(Menu, ABadRemoteValueStopsTheUpdateAtItsKey) {

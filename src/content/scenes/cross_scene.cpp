@@ -61,6 +61,28 @@ private:
     int seen = 0;
 };
 
+/// Follows the saving state in a text that stays on screen, such as a dialog's.
+class SavingText : public Component {
+public:
+    Ref<ui::Text> text;
+    SavingWords words;
+
+private:
+    void OnSwitchOn() override { Say(); }
+    void OnFrame() override {
+        if (prefs::SavingChanges() != seen) Say();
+    }
+    void Say() {
+        seen = prefs::SavingChanges();
+        switch (prefs::SavingState()) {
+            case prefs::Saving::On: text->text = words.saved; break;
+            case prefs::Saving::Held: text->text = words.held; break;
+            case prefs::Saving::Off: text->text = words.off; break;
+        }
+    }
+    int seen = -1;
+};
+
 void BuildSavingNotice() {
     auto& notice = NewObject("Saving notice").Add<SavingNotice>();
     Object& screen = Screen(notice, "Saving", order::CrossScene);
@@ -169,6 +191,12 @@ void BuildSecretModePanels(GlobalTimer& timer) {
 }
 
 }  // namespace
+
+void TellSaving(ui::Text& text, SavingWords words) {
+    auto& follower = text.Self().Add<SavingText>();
+    follower.text = text;
+    follower.words = std::move(words);
+}
 
 void BuildCrossSceneObjects() {
     NewObject("Version").Add<DeletePreviousData>();

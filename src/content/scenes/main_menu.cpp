@@ -205,7 +205,9 @@ Object& BuildBoxes(MainMenu& menu, Object& root) {
     menu.VideoNotAvailableDialogBox = noVideo.Hidden();
 
     Dialog exit(screen, "Leave Alloy City?", {900, 440});
-    exit.AddText("Your progress is saved.");
+    TellSaving(exit.AddText(""),
+               {"Your progress is saved.", "Your latest progress is not saved yet. Quitting now may lose it.",
+                "Progress is not saved on this device."});
     exit.AddButton("Quit", ACTION(menu, MainMenu, ExitGame), Tone::Bad);
     exit.AddButton("Stay", ACTION(menu, MainMenu, CloseExitWindow), Tone::Primary, "Escape").clickSound = {};
     menu.ExitWindow = exit.Hidden();

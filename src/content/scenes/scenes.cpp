@@ -6,11 +6,15 @@
 #include "content/tutorial/tutorial_scene.h"
 #include "content/waves/waves.h"
 #include "core/collision_layers.h"
+#include "core/startup/startup.h"
+#include "engine/storage/prefs.h"
 
 namespace content {
 
 void RegisterScenes() {
     SetUpCollisionLayers();
+    // What an earlier run could not write never changes the version, or it would wipe the store.
+    prefs::KeepOwnRun(game::kVersionKey);
     RegisterScene(0, "Boot", BuildBootScene);
     RegisterScene(1, "Consent", BuildConsentScene);
     RegisterScene(2, "Loading", BuildLoadingScene);

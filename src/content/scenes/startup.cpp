@@ -56,7 +56,9 @@ void BuildConsentScene() {
     spinner.fill = ui::Image::Fill::Clockwise;
     spinner.fillAmount = 0.75f;
     Spin(spinner, 300);
-    Label(card, "Your progress is kept on this device.", BottomStrip(50, 44), 28, colors::Muted);
+    TellSaving(Label(card, "", BottomStrip(50, 44), 28, colors::Muted),
+               {"Your progress is kept on this device.", "Your progress cannot be saved right now.",
+                "Progress is not kept on this device."});
 }
 
 void BuildLoadingScene() {

@@ -1,7 +1,20 @@
 // The scenes before play.
 #pragma once
 
+#include <string>
+
+namespace engine::ui {
+class Text;
+}
+
 namespace content {
+
+/// What a text says of saving, in each state: files are being written, writing waits, there is no folder at all.
+struct SavingWords {
+    std::string saved, held, off;
+};
+/// Keeps the text saying what is true of saving right now.
+void TellSaving(engine::ui::Text& text, SavingWords words);
 
 void BuildBootScene();
 void BuildConsentScene();

@@ -35,9 +35,9 @@ Routine HeldLoad(int scene, float realSeconds) {
 }  // namespace
 
 void DeletePreviousData::OnSwitchOn() {
-    if (prefs::GetString("CurrentVersion") == ALLOY_VERSION) return;
+    if (prefs::GetString(kVersionKey) == ALLOY_VERSION) return;
     prefs::DeleteAll();
-    prefs::SetString("CurrentVersion", ALLOY_VERSION);
+    prefs::SetString(kVersionKey, ALLOY_VERSION);
 }
 
 void LoadingController::OnCreate() { StartRoutine(HeldLoad(ApplicationManager::userConsentSceneIndex, 0.1f)); }

@@ -12,6 +12,9 @@ class Animator;
 namespace game {
 
 /// Empties the preference store when the release has changed.
+/// The preference that names the version last seen; another one wipes the store.
+inline constexpr const char* kVersionKey = "CurrentVersion";
+
 class DeletePreviousData : public Component {
     void OnSwitchOn() override;
 };

@@ -1,11 +1,15 @@
 #include "engine/storage/prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cfloat>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "engine/core.h"
 #include "engine/game.h"
@@ -21,12 +25,47 @@ constexpr int kStartBusyMs = 500, kQuitBusyMs = 2000;
 constexpr double kFirstBackOff = 0.1, kLongestBackOff = 5;
 // Another writer that holds the file only for a moment is not worth a word to the player.
 constexpr double kBusyBeforeTelling = 1;
+// A key or text longer than this was not stored by the game, and is not taken.
+constexpr int kLongestText = 1 << 20;
+// A preference file of more than this is not copied into memory to be read.
+constexpr std::streamsize kLargestCopy = 256 << 20;
 
 int Primary(int result) { return result & 0xff; }
-bool IsDamage(int result) {
-    return Primary(result) == SQLITE_CORRUPT || Primary(result) == SQLITE_NOTADB || Primary(result) == SQLITE_ERROR;
-}
+// Only what SQLite calls damaged is set aside; any other failure may pass, and the file must then still be there.
+bool IsDamage(int result) { return Primary(result) == SQLITE_CORRUPT || Primary(result) == SQLITE_NOTADB; }
 bool IsBusy(int result) { return Primary(result) == SQLITE_BUSY || Primary(result) == SQLITE_LOCKED; }
+
+/// Absent, or a plain file: a FIFO or device in its place would block the game for good.
+bool AbsentOrPlain(const std::string& path) {
+    std::error_code error;
+    auto status = std::filesystem::status(path, error);
+    return !std::filesystem::exists(status) ? status.type() == std::filesystem::file_type::not_found
+                                            : std::filesystem::is_regular_file(status);
+}
+
+/// The bytes of a plain file; empty when there is none, nothing when it cannot be read as one.
+std::optional<std::string> Contents(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+    struct stat info {};
+    std::optional<std::string> bytes;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestCopy) {
+        bytes.emplace();
+        char chunk[1 << 16];
+        ssize_t got = 0;
+        while ((got = read(fd, chunk, sizeof chunk)) > 0) bytes->append(chunk, static_cast<size_t>(got));
+        if (got < 0) bytes.reset();
+    }
+    close(fd);
+    return bytes;
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool written = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    return close(fd) == 0 && written;
+}
 
 std::string UriOf(const std::string& file, const char* query) {
     std::string uri = "file:";
@@ -40,26 +79,39 @@ std::string UriOf(const std::string& file, const char* query) {
     return uri + "?" + query;
 }
 
+/// A folder of this process's own, gone with the object.
+struct ScratchFolder {
+    ScratchFolder() {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "alloy-city-XXXXXX").string();
+        if (!error && mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
 /// Reads come from memory. Changes wait in `pending` until a transaction takes them all.
 class Store {
 public:
-    Store() {
+    explicit Store(std::set<std::string> ownKeys) : ownKeys(std::move(ownKeys)) {
         if (DataDir().empty()) return;
-        std::error_code ignored;
-        std::filesystem::create_directories(DataDir(), ignored);
+        state = Saving::On;
         int result = Open(true);
         if (IsDamage(result)) {
             Close();
             SetAside();
             result = Open(true);
         }
-        state = Saving::On;
         if (result != SQLITE_OK) {
             Close();
             if (!known) ReadOnly();
             Hold(result, true);
         }
-        TakeUnsaved();
+        TakeUnsaved(true);
+        Flush(false, true);
     }
 
     ~Store() {
@@ -83,6 +135,8 @@ public:
         values.clear();
         pending.clear();
         wipe = true;
+        // What the last run left unwritten came before the wipe, and goes with it.
+        if (std::exchange(unsavedWaiting, false)) takingUnsaved = true;
         Flush(false, true);
     }
 
@@ -92,8 +146,16 @@ public:
             pending.clear();
             wipe = false;
         }
+        if (unsavedWaiting && (quitting || timing::RealNow() >= unsavedRetryAt)) TakeUnsaved(false);
         if (pending.empty() && !wipe) return true;
         if (!known || (!quitting && !now && timing::RealNow() < retryAt)) return false;
+        if (db && Vanished()) {
+            Close();
+            // Whatever was in the file is gone with it; memory holds all of it.
+            for (auto& [key, value] : values) pending.insert_or_assign(key, value);
+            wipe = true;
+            return Hold(SQLITE_CANTOPEN, false, "it was removed"), false;
+        }
         int result = db ? SQLITE_OK : Open(false);
         if (result == SQLITE_OK) {
             sqlite3_busy_timeout(db, quitting ? kQuitBusyMs : kPlayBusyMs);
@@ -105,7 +167,7 @@ public:
         heldSince.reset();
         std::error_code ignored;
         if (std::exchange(takingUnsaved, false)) std::filesystem::remove(unsaved, ignored);
-        if (std::exchange(state, Saving::On) == Saving::Held) {
+        if (!unsavedWaiting && std::exchange(state, Saving::On) == Saving::Held) {
             ++changes;
             Warn(fmt::format("Progress is saved in {} again.", file));
         }
@@ -119,6 +181,7 @@ public:
 
 private:
     void Change(const std::string& key, std::optional<Value> value) {
+        if (unsavedWaiting) written.insert(key);
         pending.insert_or_assign(key, std::move(value));
         if (!holding) Flush();
     }
@@ -131,27 +194,32 @@ private:
         }
     }
 
-    static std::string TextOf(sqlite3_stmt* row, int column) {
+    static std::optional<std::string> TextOf(sqlite3_stmt* row, int column) {
+        if (sqlite3_column_type(row, column) != SQLITE_TEXT || sqlite3_column_bytes(row, column) > kLongestText) {
+            return std::nullopt;
+        }
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
         return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
     }
 
+    /// Whatever another program stored, a number is limited, never wrapped, and a text is of a size the game
+    /// could have stored.
     static std::optional<Value> ValueOf(sqlite3_stmt* row, int column) {
         switch (sqlite3_column_type(row, column)) {
-            // Whatever another program stored, a number is limited, never wrapped.
             case SQLITE_INTEGER:
                 return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), INT_MIN, INT_MAX));
             case SQLITE_FLOAT:
                 return static_cast<float>(
                     std::clamp(sqlite3_column_double(row, column), -double(FLT_MAX), double(FLT_MAX)));
-            case SQLITE_TEXT: return TextOf(row, column);
+            case SQLITE_TEXT:
+                if (auto text = TextOf(row, column)) return *text;
         }
         return std::nullopt;
     }
 
     /// At quit, changes that the file still would not take go to a file of their own, for the next start.
     bool KeepUnsaved() {
-        if (wipe) return false;
+        if (wipe || !AbsentOrPlain(unsaved)) return false;
         Close();
         sqlite3* side = nullptr;
         sqlite3_stmt* insert = nullptr;
@@ -183,28 +251,77 @@ private:
         return true;
     }
 
-    /// What the last run could not write comes first.
-    void TakeUnsaved() {
-        std::error_code error;
-        if (!known || !std::filesystem::exists(unsaved, error)) return;
+    using Row = std::pair<std::string, std::optional<Value>>;
+
+    /// The rows that the last run left, whole, or nothing when the file cannot be read to its end.
+    static std::optional<std::vector<Row>> ReadUnsaved(const std::string& path, int flags = SQLITE_OPEN_READONLY) {
+        if (!AbsentOrPlain(path)) return std::nullopt;
         sqlite3* side = nullptr;
         sqlite3_stmt* row = nullptr;
-        if (sqlite3_open_v2(unsaved.c_str(), &side, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(side, "SELECT key, value, deleted FROM preferences", -1, &row, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(row) == SQLITE_ROW) {
-                std::string key = TextOf(row, 0);
-                auto value = sqlite3_column_int(row, 2) ? std::nullopt : ValueOf(row, 1);
-                value ? void(values.insert_or_assign(key, *value)) : void(values.erase(key));
-                pending.insert_or_assign(key, value);
+        std::vector<Row> rows;
+        int result = sqlite3_open_v2(path.c_str(), &side, flags, nullptr);
+        if (result == SQLITE_OK) {
+            sqlite3_busy_timeout(side, kPlayBusyMs);
+            result = sqlite3_prepare_v2(side, "SELECT key, value, deleted FROM preferences", -1, &row, nullptr);
+        }
+        while (result == SQLITE_OK && (result = sqlite3_step(row)) == SQLITE_ROW) {
+            result = SQLITE_OK;
+            auto key = TextOf(row, 0);
+            if (!key) continue;
+            if (sqlite3_column_int64(row, 2) != 0) {
+                rows.emplace_back(*key, std::nullopt);
+            } else if (auto value = ValueOf(row, 1)) {
+                rows.emplace_back(*key, *value);
             }
         }
         sqlite3_finalize(row);
         sqlite3_close(side);
-        takingUnsaved = true;
-        Flush(false, true);
+        if (result != SQLITE_DONE) return std::nullopt;
+        return rows;
     }
 
+    /// What the last run could not write comes first: it is newer than the file this run read. A file that cannot
+    /// be read now is kept and tried again, as held changes are.
+    void TakeUnsaved(bool atStart) {
+        std::error_code error;
+        if (!known || (!std::filesystem::exists(unsaved, error) && !error)) {
+            unsavedWaiting = false;
+            return;
+        }
+        auto rows = ReadUnsaved(unsaved);
+        // Held by another program, it still reads as it stood at its last commit.
+        if (!rows && AbsentOrPlain(unsaved)) {
+            ReadPrivateCopy(unsaved, "-journal", [&rows](const std::string& copy) {
+                rows = ReadUnsaved(copy, SQLITE_OPEN_READWRITE);
+                return rows.has_value();
+            });
+        }
+        if (!rows) {
+            double now = timing::RealNow();
+            unsavedBackOff = unsavedWaiting ? std::min(unsavedBackOff * 2, kLongestBackOff) : kFirstBackOff;
+            unsavedRetryAt = now + unsavedBackOff;
+            if (!std::exchange(unsavedWaiting, true)) HoldForUnsaved(atStart);
+            return;
+        }
+        unsavedWaiting = false;
+        for (auto& [key, value] : *rows) {
+            // The version is this run's own to write: an older one here would wipe the store. A change that this
+            // run made meanwhile is newer than the earlier run's.
+            if (ownKeys.contains(key) || written.contains(key)) continue;
+            value ? void(values.insert_or_assign(key, *value)) : void(values.erase(key));
+            pending.insert_or_assign(key, value);
+        }
+        takingUnsaved = true;
+    }
+
+    /// Opens the file for writing, and reads it with `read`.
     int Open(bool read) {
+        std::error_code ignored;
+        std::filesystem::create_directories(DataDir(), ignored);
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            if (!AbsentOrPlain(file + suffix)) return SQLITE_CANTOPEN;
+        }
+        LetSideFilesBeWritten();
         int result = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (result != SQLITE_OK) return result;
         sqlite3_extended_result_codes(db, 1);
@@ -216,24 +333,83 @@ private:
         if (result == SQLITE_OK && read) result = Read();
         // A file without write permission opens, but only for reading.
         if (result == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) result = SQLITE_READONLY;
+        struct stat info {};
+        if (result == SQLITE_OK && stat(file.c_str(), &info) == 0) opened = {info.st_dev, info.st_ino};
         return result;
     }
 
-    /// When the file cannot be opened for writing, what it holds still counts.
+    /// SQLite makes the WAL and shared-memory files with the database's mode. Made while the database was only
+    /// readable, they would keep it so after it can be written again.
+    void LetSideFilesBeWritten() {
+        struct stat database {};
+        if (stat(file.c_str(), &database) != 0) return;
+        mode_t writable = database.st_mode & 0222;
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::string side = file + suffix;
+            struct stat info {};
+            if (writable && lstat(side.c_str(), &info) == 0 && S_ISREG(info.st_mode) && !(info.st_mode & 0222)) {
+                chmod(side.c_str(), (info.st_mode | writable) & 07777);
+            }
+        }
+    }
+
+    /// Whether the file that the connection writes is still the one at the path: a folder removed under a running
+    /// game would take every later write into nothing.
+    bool Vanished() const {
+        struct stat info {};
+        return stat(file.c_str(), &info) != 0 || std::pair{info.st_dev, info.st_ino} != opened;
+    }
+
+    /// When the file cannot be opened for writing, what it holds still counts: the newest of it, WAL included.
     void ReadOnly() {
         std::error_code error;
         if (!std::filesystem::exists(file, error) && !error) {
             known = true;
             return;
         }
-        // Without write access to the folder, a WAL file can only be read as a file that nobody changes.
-        for (const char* query : {"mode=ro", "immutable=1"}) {
-            int result =
-                sqlite3_open_v2(UriOf(file, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-            if (result == SQLITE_OK) sqlite3_busy_timeout(db, kStartBusyMs), result = Read();
-            Close();
-            if (result == SQLITE_OK) return;
+        if (!AbsentOrPlain(file) || ReadAt(UriOf(file, "mode=ro"))) return;
+        auto wal = Contents(file + "-wal");
+        if (!wal) return;
+        // With no WAL, the file alone is the newest state; SQLite may read it as one that nobody changes.
+        if (wal->empty() && ReadAt(UriOf(file, "immutable=1"))) return;
+        ReadCopy();
+    }
+
+    bool ReadAt(const std::string& uri, int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) {
+        int result = sqlite3_open_v2(uri.c_str(), &db, flags, nullptr);
+        if (result == SQLITE_OK) sqlite3_busy_timeout(db, kStartBusyMs), result = Read();
+        Close();
+        return result == SQLITE_OK;
+    }
+
+    /// Another program holds the file, or the folder cannot take the WAL's index: a private copy of the database
+    /// and its WAL, in a folder that can, reads as the file would.
+    void ReadCopy() {
+        ReadPrivateCopy(file, "-wal", [this](const std::string& copy) { return ReadAt(copy, SQLITE_OPEN_READWRITE); });
+    }
+
+    /// Calls `read` with a copy of `source` and of the file beside it that holds its latest or unfinished changes.
+    /// A checkpoint or a new transaction meanwhile would mix two states; that file read twice the same shows there
+    /// was none.
+    template <class Read>
+    static bool ReadPrivateCopy(const std::string& source, const char* journal, Read&& read) {
+        ScratchFolder scratch;
+        auto changes = Contents(source + journal);
+        if (scratch.path.empty() || !changes) return false;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            auto database = Contents(source);
+            auto changesAgain = Contents(source + journal);
+            if (!database || !changesAgain) return false;
+            if (*changesAgain != *changes) {
+                changes = std::move(changesAgain);
+                continue;
+            }
+            std::string copy = (scratch.path / fmt::format("copy{}.db", attempt)).string();
+            if (!WriteFile(copy, *database) || (!changes->empty() && !WriteFile(copy + journal, *changes)))
+                return false;
+            return read(copy);
         }
+        return false;
     }
 
     int Read() {
@@ -242,7 +418,9 @@ private:
         if (result != SQLITE_OK) return result;
         std::unordered_map<std::string, Value> read;
         while ((result = sqlite3_step(row)) == SQLITE_ROW) {
-            if (auto value = ValueOf(row, 1)) read[TextOf(row, 0)] = *value;
+            auto key = TextOf(row, 0);
+            auto value = ValueOf(row, 1);
+            if (key && value) read[*key] = *value;
         }
         sqlite3_finalize(row);
         if (result != SQLITE_DONE) return result;
@@ -279,7 +457,7 @@ private:
     }
 
     /// Keeps the changes for a later try, and tells once that saving has stopped.
-    void Hold(int result, bool atStart) {
+    void Hold(int result, bool atStart, const char* why = nullptr) {
         double now = timing::RealNow();
         if (!IsBusy(result)) Close();
         backOff = heldSince ? std::min(backOff * 2, kLongestBackOff) : kFirstBackOff;
@@ -292,7 +470,16 @@ private:
                            : atStart && !values.empty() ? "Play goes on with the saved progress"
                                                         : "Play goes on";
         Warn(fmt::format("Cannot write {} ({}). {}, but progress is not being saved until that works again.", file,
-                         sqlite3_errstr(result), what));
+                         why ? why : sqlite3_errstr(result), what));
+    }
+
+    void HoldForUnsaved(bool atStart) {
+        if (std::exchange(state, Saving::Held) == Saving::Held) return;
+        ++changes;
+        Warn(
+            fmt::format("Cannot read {}, which keeps progress of an earlier run. Play goes on{}, and it is tried "
+                        "again, but progress is not all saved until it is read.",
+                        unsaved, atStart ? " without it" : ""));
     }
 
     void Close() { sqlite3_close(std::exchange(db, nullptr)); }
@@ -308,9 +495,14 @@ private:
     }
 
     std::string file = DataDir() / "preferences.db", unsaved = DataDir() / "preferences.unsaved.db";
+    std::set<std::string> ownKeys, written;
     sqlite3* db = nullptr;
+    std::pair<dev_t, ino_t> opened{};
     std::map<std::string, std::optional<Value>> pending;  ///< empty: deleted
     bool wipe = false, takingUnsaved = false;
+    /// An earlier run's unwritten changes lie in a file that could not be read yet.
+    bool unsavedWaiting = false;
+    double unsavedBackOff = 0, unsavedRetryAt = 0;
     /// What the file holds is in memory, so that writing cannot lose progress that was never read.
     bool known = false;
     std::optional<double> heldSince;
@@ -321,12 +513,13 @@ private:
 struct Holder {
     std::unique_ptr<Store> store;
     bool holding = false;
+    std::set<std::string> ownKeys;
 };
 
 Store& TheStore() {
     auto& holder = PerGame<Holder>();
     if (!holder.store) {
-        holder.store = std::make_unique<Store>();
+        holder.store = std::make_unique<Store>(holder.ownKeys);
         holder.store->holding = holder.holding;
     }
     return *holder.store;
@@ -355,6 +548,7 @@ void SetString(const std::string& key, const std::string& value) { TheStore().Se
 bool Has(const std::string& key) { return Get(key).has_value(); }
 void Delete(const std::string& key) { TheStore().Delete(key); }
 void DeleteAll() { TheStore().DeleteAll(); }
+void KeepOwnRun(const std::string& key) { PerGame<Holder>().ownKeys.insert(key); }
 Saving SavingState() { return TheStore().state; }
 int SavingChanges() { return TheStore().changes; }
 

@@ -3,6 +3,8 @@
 // A change is on disk when its write returns, as far as a killed process goes: outside a frame at once, inside one
 // before the frame is drawn. A change that cannot be written now (another writer, a full disk, a folder that cannot
 // be written) is kept and tried again, less and less often, until it is written; reads always come from memory.
+// What is read at start is the newest that the file holds, or nothing at all, and a value read stale is never
+// written over a newer one.
 #pragma once
 
 #include <optional>
@@ -23,6 +25,9 @@ bool Has(const std::string& key);
 void Delete(const std::string& key);
 /// Empties the store, and writes that at once even inside a frame.
 void DeleteAll();
+/// Names a key that only a run's own writes change, never what an earlier run left unwritten for the next start:
+/// such as the version, whose change wipes the store. Call it before the store's first use.
+void KeepOwnRun(const std::string& key);
 
 enum class Saving {
     Off,   ///< there is no data folder: nothing is meant to be stored

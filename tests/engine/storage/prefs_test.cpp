@@ -3,6 +3,7 @@
 #include <linux/capability.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 
@@ -90,8 +91,8 @@ namespace {
 
 /// Another program on the same file: a backup tool, or someone's own look at it.
 struct Outsider {
-    explicit Outsider(const std::filesystem::path& dir) {
-        sqlite3_open((dir / "preferences.db").c_str(), &db);
+    explicit Outsider(const std::filesystem::path& dir, const char* name = "preferences.db") {
+        sqlite3_open((dir / name).c_str(), &db);
         sqlite3_busy_timeout(db, 2000);
     }
     ~Outsider() { sqlite3_close(db); }
@@ -284,4 +285,238 @@ TEST(Prefs, ChangesThatAWriterHeldOffPastQuittingAreWrittenAtTheNextStart) {
     EXPECT_EQ(outsider.Stored("Coins"), 7860);
     EXPECT_EQ(outsider.Stored("gone"), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(dir.path / "preferences.unsaved.db"));
+}
+
+namespace {
+
+/// A game that writes and is killed at once: what it wrote is only in the WAL.
+void KilledAfter(const std::filesystem::path& dir, void (*write)()) {
+    pid_t child = fork();
+    if (child == 0) {
+        Game game({dir});
+        write();
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+void Mode(const std::filesystem::path& path, int bits) {
+    std::filesystem::permissions(path, std::filesystem::perms(bits));
+}
+
+/// Runs frames until saving is on again, for at most a few seconds.
+void UntilSaved(Game& game) {
+    for (int frame = 0; frame < 10 * 60 && prefs::SavingState() != prefs::Saving::On; ++frame) {
+        game.RunFrame(1.f / 60);
+    }
+}
+
+}  // namespace
+
+TEST(Prefs, WhatStartReadsIsTheNewestStateWhateverKeepsTheFileFromBeingWrittenAndNothingOlderIsWrittenOverIt) {
+    RootAsAnyone anyone;
+    std::unique_ptr<Outsider> holder;
+    const std::pair<const char*, std::function<void(const std::filesystem::path&, bool)>> obstacles[] = {
+        {"another program holds it in exclusive mode",
+         [&](const std::filesystem::path& dir, bool on) {
+             if (!on) return holder.reset();
+             holder = std::make_unique<Outsider>(dir);
+             holder->Run("PRAGMA locking_mode=EXCLUSIVE; SELECT count(*) FROM preferences");
+         }},
+        {"a read-only folder without the WAL's index",
+         [](const std::filesystem::path& dir, bool on) {
+             if (on) std::filesystem::remove(dir / "preferences.db-shm");
+             Mode(dir, on ? 0555 : 0755);
+         }},
+    };
+    for (auto& [name, put] : obstacles) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        {
+            Game game({dir.path});
+            prefs::SetInt("Coins", 1000);
+        }
+        KilledAfter(dir.path, [] { prefs::SetInt("Coins", 4000); });
+        ASSERT_GT(std::filesystem::file_size(dir.path / "preferences.db-wal"), 0u);
+        put(dir.path, true);
+        testing::internal::CaptureStderr();
+        {
+            Game game({dir.path});
+            EXPECT_EQ(prefs::GetInt("Coins"), 4000);
+            EXPECT_EQ(prefs::SavingState(), prefs::Saving::Held);
+            // A rewarded video pays while the file cannot be written.
+            PostToNextFrame([] { prefs::SetInt("Coins", prefs::GetInt("Coins") + 1000); });
+            for (int frame = 0; frame < 60; ++frame) game.RunFrame(1.f / 60);
+            put(dir.path, false);
+            UntilSaved(game);
+            EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
+        }
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Outsider(dir.path).Stored("Coins"), 5000);
+        Game game({dir.path});
+        EXPECT_EQ(prefs::GetInt("Coins"), 5000);
+    }
+}
+
+TEST(Prefs, AnUnsavedFileThatCannotBeReadIsKeptUntilItsRowsAreInTheStore) {
+    RootAsAnyone anyone;
+    std::unique_ptr<Outsider> holder;
+    struct Obstacle {
+        const char* name;
+        std::function<void(const std::filesystem::path&, bool)> put;
+        int shownAtStart;
+    };
+    const Obstacle obstacles[] = {
+        {"this user may not read it", [](const std::filesystem::path& file, bool on) { Mode(file, on ? 0 : 0644); },
+         1000},
+        // It still reads as it stood at its last commit.
+        {"another program holds it",
+         [&](const std::filesystem::path& file, bool on) {
+             if (!on) return holder.reset();
+             holder = std::make_unique<Outsider>(file.parent_path(), "preferences.unsaved.db");
+             holder->Run("BEGIN EXCLUSIVE; UPDATE preferences SET value = 1 WHERE key = 'Coins'");
+         },
+         5000},
+    };
+    for (auto& [name, put, shownAtStart] : obstacles) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        auto unsaved = dir.path / "preferences.unsaved.db";
+        {
+            Game game({dir.path});
+            prefs::SetInt("Coins", 1000);
+        }
+        testing::internal::CaptureStderr();
+        {
+            Outsider outsider(dir.path);
+            outsider.Run("BEGIN IMMEDIATE");
+            Game game({dir.path});
+            prefs::SetInt("Coins", 5000);
+        }
+        ASSERT_TRUE(std::filesystem::exists(unsaved));
+        put(unsaved, true);
+        {
+            Game game({dir.path});
+            EXPECT_EQ(prefs::GetInt("Coins"), shownAtStart);
+            for (int frame = 0; frame < 120; ++frame) {
+                prefs::SetInt("Played", frame);
+                game.RunFrame(1.f / 60);
+            }
+            EXPECT_EQ(std::filesystem::exists(unsaved), shownAtStart != 5000);
+            EXPECT_EQ(prefs::SavingState(), shownAtStart == 5000 ? prefs::Saving::On : prefs::Saving::Held);
+            put(unsaved, false);
+            UntilSaved(game);
+            EXPECT_EQ(prefs::GetInt("Coins"), 5000);
+            EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
+        }
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(std::filesystem::exists(unsaved));
+        EXPECT_EQ(Outsider(dir.path).Stored("Coins"), 5000);
+        EXPECT_EQ(Outsider(dir.path).Stored("Played"), 119);
+    }
+}
+
+TEST(Prefs, AnUnsavedFileIsReadWithinTheStoresOwnLimits) {
+    TempDir dir;
+    {
+        Game game({dir.path});
+        prefs::SetInt("gone", 1);
+        prefs::SetString("CurrentVersion", "2.0");
+    }
+    {
+        Outsider side(dir.path, "preferences.unsaved.db");
+        side.Run("CREATE TABLE preferences(key TEXT PRIMARY KEY, value, deleted) WITHOUT ROWID");
+        side.Run(
+            "INSERT INTO preferences VALUES ('big', 1099511627776, 0), ('gone', 5, 4294967296), "
+            "('CurrentVersion', '0.1', 0), ('long', printf('%.*c', 2000000, 'x'), 0), ('Coins', 5000, 0)");
+    }
+    prefs::KeepOwnRun("CurrentVersion");
+    Game game({dir.path});
+    EXPECT_EQ(prefs::GetInt("big"), INT_MAX);
+    EXPECT_FALSE(prefs::Has("gone"));
+    EXPECT_EQ(prefs::GetString("CurrentVersion"), "2.0");
+    EXPECT_FALSE(prefs::Has("long"));
+    EXPECT_EQ(prefs::GetInt("Coins"), 5000);
+}
+
+TEST(Prefs, SideFilesMadeWhileTheFileWasReadOnlyDoNotHoldItOnceItCanBeWritten) {
+    RootAsAnyone anyone;
+    TempDir dir;
+    auto file = dir.path / "preferences.db";
+    {
+        Game game({dir.path});
+        prefs::SetInt("Coins", 1000);
+    }
+    Mode(file, 0444);
+    testing::internal::CaptureStderr();
+    {
+        Game game({dir.path});
+        EXPECT_EQ(prefs::SavingState(), prefs::Saving::Held);
+        prefs::SetInt("Coins", 2000);
+    }
+    Mode(file, 0644);
+    for (int run = 0; run < 2; ++run) {
+        Game game({dir.path});
+        EXPECT_EQ(prefs::SavingState(), prefs::Saving::On) << "run " << run;
+        prefs::SetInt("Coins", 3000 + run);
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Outsider(dir.path).Stored("Coins"), 3001);
+}
+
+TEST(Prefs, AFolderRemovedUnderTheGameIsMadeAgainWithTheWholeStore) {
+    TempDir dir;
+    auto folder = dir.path / "data";
+    testing::internal::CaptureStderr();
+    {
+        Game game({folder});
+        prefs::SetString("CurrentEquippedRobot", "Robot2");
+        prefs::SetInt("Coins", 1000);
+        std::filesystem::remove_all(folder);
+        prefs::SetInt("Coins", 2000);
+        EXPECT_EQ(prefs::SavingState(), prefs::Saving::Held);
+        UntilSaved(game);
+        EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
+        EXPECT_EQ(prefs::SavingChanges(), 2);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("removed"));
+    Game game({folder});
+    EXPECT_EQ(prefs::GetInt("Coins"), 2000);
+    EXPECT_EQ(prefs::GetString("CurrentEquippedRobot"), "Robot2");
+}
+
+TEST(Prefs, AnErrorThatIsNotDamageKeepsTheFileAsItIs) {
+    TempDir dir;
+    {
+        Outsider other(dir.path);
+        other.Run("CREATE TABLE preferences(key TEXT PRIMARY KEY); INSERT INTO preferences VALUES ('Coins')");
+    }
+    testing::internal::CaptureStderr();
+    {
+        Game game({dir.path});
+        EXPECT_EQ(prefs::SavingState(), prefs::Saving::Held);
+        prefs::SetInt("Coins", 10);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot be read"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "preferences.db.damaged"));
+    Outsider(dir.path).Run("SELECT key FROM preferences WHERE key = 'Coins'");
+}
+
+TEST(Prefs, AFifoInPlaceOfAFileDoesNotHangTheStart) {
+    for (const char* name : {"preferences.db", "preferences.unsaved.db"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        ASSERT_EQ(mkfifo((dir.path / name).c_str(), 0644), 0);
+        pid_t child = fork();
+        if (child == 0) {
+            alarm(10);
+            testing::internal::CaptureStderr();
+            Game game({dir.path});
+            prefs::SetInt("Coins", 10);
+            _exit(prefs::SavingState() == prefs::Saving::Held ? 0 : 3);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 }
