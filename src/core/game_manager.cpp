@@ -88,7 +88,7 @@ void GameManager::TurnDirectionArrows() {
         if (!arrow) continue;
         bool shown = currentPlayerMode == form && (OnQuest || isOnMapQuest);
         arrow->SetActive(shown);
-        if (shown && MapPath->endTransform) arrow->LookAt(MapPath->endTransform->Position());
+        if (Ref<Object> goal = MapPath->Goal(); shown && goal) arrow->LookAt(goal->Position());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "core/game_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/lines.h"
+#include "missions/map/route_guide.h"
 #include "playtest/pilot.h"
 #include "support/playthrough.h"
 #include "world/health/enemy_health.h"
@@ -235,6 +237,28 @@ TEST_F(Forms, AttacksKillGunmenAndTheWingedFormsHurtFlyingTanks) {
         driver->Wait(.6f);
         driver->Hold(attack);
         EXPECT_TRUE(driver->WaitUntil([&] { return (*tank)->Health < health; }, 4)) << form;
+    }
+}
+
+TEST_F(Forms, OnAQuestTheArrowOfEachFormTurnsToANewGoalAlsoWithTheRouteSwitchedOff) {
+    PatchRemote(R"({"quest_Data": {"FirstCallTime": 5}})");
+    StartInCity();
+    driver->TapWhenUsable("GameManager.NextCallScreen");
+    driver->Await(
+        "the quest", [&] { return Game().OnQuest; }, 30);
+    driver->TapWhenUsable("mapPathCreator.TogglePathAssist");
+    mapPathCreator& guide = *mapPathCreator::Instance;
+    for (auto [form, arrow] : {std::pair{"Dragon", Game().DirectionArrow},
+                               {"FlyingEagle", Game().EagleDirectionArrow},
+                               {"Vehicle", Game().HelicopterDirectionArrow}}) {
+        Become(form);
+        // Behind the arrow, so that only a turn passes.
+        Object& goal = NewObject("Goal", arrow->Position() - Normalize(Flat(arrow->Forward())) * 60.f);
+        guide.SetTarget(goal);
+        driver->Wait(0.1f);
+        EXPECT_TRUE(arrow->IsActive()) << form;
+        EXPECT_GT(Dot(arrow->Forward(), Normalize(goal.Position() - arrow->Position())), 0.99f) << form;
+        EXPECT_TRUE(guide.onRoadLineRenderer->points.empty()) << form;
     }
 }
 

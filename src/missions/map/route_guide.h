@@ -40,6 +40,9 @@ public:
     }
     void HideLine() { endTransform = nullptr; }
     void ShowLine() { endTransform = MapActivated ? _endTransform : nullptr; }
+    /// Where the player is headed: the live goal, or while the switch hides the line, the remembered one. The switch
+    /// hides only the line, so what else points the way keeps up with each new goal.
+    Ref<Object> Goal() const { return (endTransform || MapActivated) ? endTransform : _endTransform; }
     void TogglePathAssist();
     static Vec3 RandomNavSphere(Vec3 origin, float range);
 
