@@ -1,6 +1,8 @@
 // Marks on the screen that show where things are, and point at those that are out of view.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/camera.h"
 #include "engine/render/listed.h"
 #include "engine/ui/widgets.h"
@@ -25,7 +27,9 @@ public:
     float DistanceFrom(Vec3 point) const { return Distance(Self().Position(), point); }
 };
 
-/// Gives each target a mark, the nearest first, for as long as the marks last.
+/// Gives each target a mark, the nearest first, for as long as the marks last. Pointing marks share their ring: the
+/// nearest lies where its target points, and each farther one slides along the ring to the nearest spot clear of
+/// the marks already laid.
 class OffScreenIndicator : public Component {
 public:
     struct Mark {
@@ -40,7 +44,11 @@ public:
 
 private:
     void OnLateFrame() override;
-    void Show(const Mark& mark, const IndicatorTarget& target, const Camera& view) const;
+    /// Returns where on the ring it points, if it is off screen.
+    std::optional<Vec2> Show(const Mark& mark, const IndicatorTarget& target, const Camera& view) const;
+    void Point(const Mark& mark, Vec2 place) const;
+    /// The spot on the ring nearest that place where a mark covering `extent` about its centre covers nothing taken.
+    Vec2 ClearPlace(Vec2 place, const Rect& extent, const std::vector<Rect>& taken) const;
 };
 
 }  // namespace kits
