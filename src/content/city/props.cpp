@@ -20,30 +20,47 @@ Shape LampShape(bool oldFashioned) {
            Box({0.36f, 0.14f, 0.8f}, Glow(0xFFE9A8)).At(0, 6.18f, 1.8f);
 }
 
-Shape StallShape() {
+/// What stands, and apart what a camera may swing into: a tree's crown, a stall's roof.
+struct PropShape {
+    Shape standing, hideable;
+};
+
+PropShape StallShape() {
     constexpr uint32_t kFruit[] = {Red, Orange, Lime, Yellow};
-    Shape stall = Slab({2.8f, 0.9f, 1.4f}, Tan) +
-                  Slab({0.1f, 2.4f, 0.1f}, Brown).Repeated(2, {0, 0, 1.3f}).At(1.35f, 0, -0.65f).Mirrored();
+    PropShape stall{Slab({2.8f, 0.9f, 1.4f}, Tan) +
+                    Slab({0.1f, 2.4f, 0.1f}, Brown).Repeated(2, {0, 0, 1.3f}).At(1.35f, 0, -0.65f).Mirrored()};
     for (int i = 0; i < 4; ++i)
-        stall += Slab({0.58f, 0.25f, 1.1f}, kFruit[i]).Tapered(0.7f, 0.8f).At(i * 0.66f - 1, 0.9f, 0);
+        stall.standing += Slab({0.58f, 0.25f, 1.1f}, kFruit[i]).Tapered(0.7f, 0.8f).At(i * 0.66f - 1, 0.9f, 0);
     for (int i = 0; i < 7; ++i)
-        stall += Box({0.46f, 0.08f, 2}, i % 2 ? White : Green).Turned(12).At((i - 3) * 0.46f, 2.42f, 0.1f);
+        stall.hideable += Box({0.46f, 0.08f, 2}, i % 2 ? White : Green).Turned(12).At((i - 3) * 0.46f, 2.42f, 0.1f);
     return stall;
 }
 
-Shape ShapeOf(PropKind kind, int variant) {
+PropShape ShapeOf(PropKind kind, int variant) {
     switch (kind) {
-        case PropKind::Lamp: return LampShape(variant);
-        case PropKind::Tree: return TreeShape(6.2f, variant);
+        case PropKind::Lamp: return {LampShape(variant)};
+        case PropKind::Tree: {
+            TreeParts tree = TreeShapes(6.2f, variant);
+            return {std::move(tree.trunk), std::move(tree.crown)};
+        }
         case PropKind::Hydrant:
-            return Loft({{0, 0.34f, 0.34f}, {0.7f, 0.3f, 0.3f}, {0.9f, 0.08f, 0.08f}}, Red, 6) +
-                   Box({0.54f, 0.14f, 0.14f}, Silver).At(0, 0.55f, 0);
+            return {Loft({{0, 0.34f, 0.34f}, {0.7f, 0.3f, 0.3f}, {0.9f, 0.08f, 0.08f}}, Red, 6) +
+                    Box({0.54f, 0.14f, 0.14f}, Silver).At(0, 0.55f, 0)};
         case PropKind::Bin:
-            return Slab({0.5f, 0.9f, 0.5f}, Forest).Tapered(1.2f, 1.2f) +
-                   Slab({0.68f, 0.12f, 0.68f}, Gunmetal).At(0, 0.9f, 0);
+            return {Slab({0.5f, 0.9f, 0.5f}, Forest).Tapered(1.2f, 1.2f) +
+                    Slab({0.68f, 0.12f, 0.68f}, Gunmetal).At(0, 0.9f, 0)};
         case PropKind::Stall: break;
     }
     return StallShape();
+}
+
+/// One mesh, whose last triangles are the part that a camera may swing into.
+MeshPtr MeshOf(const PropShape& shape) {
+    auto mesh = std::make_shared<Mesh>();
+    shape.standing.AppendTo(*mesh);
+    mesh->hideableFrom = mesh->indices.size();
+    shape.hideable.AppendTo(*mesh);
+    return mesh;
 }
 
 }  // namespace
@@ -66,12 +83,12 @@ void AddProp(Object& parent, const Prop& prop) {
                         : prop.district == District::Homes && prop.position.z > 130 ? 6
                                                                                     : static_cast<int>(prop.yaw) % 5;
     const MeshPtr mesh =
-        Cached(fmt::format("{} {}", form.name, variant), [&] { return ShapeOf(prop.kind, variant).ToMesh(); });
+        Cached(fmt::format("{} {}", form.name, variant), [&] { return MeshOf(ShapeOf(prop.kind, variant)); });
 
     Object& object = parent.AddChild(form.name, prop.position, prop.Rotation()).SetLayer(layers::Props);
     auto& view = object.Add<MeshView>(mesh, NightMaterial());
     view.drawDistance = form.drawDistance;
-    // Props stop no camera, so one may swing into a tree's crown or under a stall's roof.
+    // Props stop no camera, so one may swing into a tree's crown or a stall's roof: only that part is then left out.
     if (prop.kind == PropKind::Tree || prop.kind == PropKind::Stall) view.hiddenNear = 0.3f;
     object.Add<BoxCollider>(form.size, kUp * (form.size.y / 2));
     // Far lighter than the robot, so that it goes over instead of stopping anyone.

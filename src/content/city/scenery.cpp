@@ -112,19 +112,27 @@ void Helipad(Site& site, Vec3 size) {
 
 }  // namespace
 
-Shape TreeShape(float height, int seed) {
+TreeParts TreeShapes(float height, int seed) {
     constexpr uint32_t kLeaves[] = {0x4FAE4A, 0x6CBF45, 0x3F9E52, 0x86C943, 0x57B356, 0x4FAE4A, 0xF2A0BC, 0xE8A838};
     const uint32_t leaves = kLeaves[seed % 8];
-    Shape tree = Cone(0.045f, 0.55f, Brown, 5, 0.028f).Without(kUp).Without(-kUp).At(0, 0.275f, 0);
-    tree += Loft({{0.46f, 0.26f, 0.26f},
-                  {0.6f, 0.6f, 0.6f},
-                  {0.82f, 0.54f, 0.54f, 0, Shade(leaves, 1.1f)},
-                  {1, 0.16f, 0.16f}},
-                 leaves, 6)
-                .Deformed([](Vec3 p) { return Euler(0, p.y * 40, 0) * p; });
-    tree += Loft({{0.42f, 0.14f, 0.14f}, {0.54f, 0.34f, 0.34f}, {0.7f, 0.16f, 0.16f}}, Shade(leaves, 0.9f), 5)
-                .At(0.2f, 0, 0.04f);
-    return tree.Turned(0, static_cast<float>(seed % 360)).Scaled(height);
+    const Shape trunk = Cone(0.045f, 0.55f, Brown, 5, 0.028f).Without(kUp).Without(-kUp).At(0, 0.275f, 0);
+    Shape crown = Loft({{0.46f, 0.26f, 0.26f},
+                        {0.6f, 0.6f, 0.6f},
+                        {0.82f, 0.54f, 0.54f, 0, Shade(leaves, 1.1f)},
+                        {1, 0.16f, 0.16f}},
+                       leaves, 6)
+                      .Deformed([](Vec3 p) { return Euler(0, p.y * 40, 0) * p; });
+    crown += Loft({{0.42f, 0.14f, 0.14f}, {0.54f, 0.34f, 0.34f}, {0.7f, 0.16f, 0.16f}}, Shade(leaves, 0.9f), 5)
+                 .At(0.2f, 0, 0.04f);
+    const auto placed = [&](const Shape& part) {
+        return part.Turned(0, static_cast<float>(seed % 360)).Scaled(height);
+    };
+    return {placed(trunk), placed(crown)};
+}
+
+Shape TreeShape(float height, int seed) {
+    const TreeParts parts = TreeShapes(height, seed);
+    return parts.trunk + parts.crown;
 }
 
 void RaiseScenery(Site& site, const Structure& structure) {

@@ -61,6 +61,12 @@ private:
 /// Towers, houses and works; false for any other kind.
 bool RaiseBuilding(Site& site, const Structure& structure);
 void RaiseScenery(Site& site, const Structure& structure);
+/// A tree's trunk and, apart, its crown, which a camera may swing into.
+struct TreeParts {
+    Shape trunk, crown;
+};
+TreeParts TreeShapes(float height, int seed);
+/// The two together.
 Shape TreeShape(float height, int seed);
 void LayStreets(Site& site, const Block& block);
 /// One of the island's four sides, with the sea beyond it.

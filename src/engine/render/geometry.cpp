@@ -57,10 +57,11 @@ void AddSpheres(const Mesh& mesh, MeshFacts& facts) {
 }
 
 void AppendVisibleFaces(std::vector<uint32_t>& indices, const Mesh& mesh, const MeshFacts& facts, const Mat4& model,
-                        const Viewpoint& view, bool twoSided) {
+                        const Viewpoint& view, bool twoSided, size_t shown) {
     const bool clipped = !facts.spheres.empty();
+    shown = std::min(shown, facts.faces.size());
     if (twoSided && !clipped) {
-        indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
+        indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.begin() + shown * 3);
         return;
     }
     // The planes of the view in the mesh's own space, each with the length of its normal, which scaling changed.
@@ -74,7 +75,7 @@ void AppendVisibleFaces(std::vector<uint32_t>& indices, const Mesh& mesh, const 
     const Vec4 eye = view.parallel ? Vec4(toLocal * -view.forward, 0) : Vec4(toLocal * (view.eye - Vec3(model[3])), 1);
     const float least = LeastFace(facts, model, view, eye);
     const size_t first = indices.size();
-    indices.resize(first + mesh.indices.size());
+    indices.resize(first + shown * 3);
     uint32_t* out = indices.data() + first;
     const uint32_t* corners = mesh.indices.data();
     const auto inView = [&](const Vec4& sphere) {
@@ -84,7 +85,7 @@ void AppendVisibleFaces(std::vector<uint32_t>& indices, const Mesh& mesh, const 
         return true;
     };
     // Every triangle is copied and only the kept ones move the end on: no branch on the common path.
-    for (size_t face = 0; face < facts.faces.size(); ++face, corners += 3) {
+    for (size_t face = 0; face < shown; ++face, corners += 3) {
         std::copy_n(corners, 3, out);
         const bool kept =
             (twoSided || glm::dot(facts.faces[face], eye) > least) && (!clipped || inView(facts.spheres[face]));
@@ -99,10 +100,10 @@ void Stream::Clear() {
 }
 
 void Stream::AddMesh(const Mesh& mesh, const MeshFacts& facts, const Mat4& model, Color tint, const Viewpoint& view,
-                     bool twoSided) {
+                     bool twoSided, size_t shown) {
     constexpr uint32_t kUnused = ~0u;
     const size_t first = indices.size();
-    AppendVisibleFaces(indices, mesh, facts, model, view, twoSided);
+    AppendVisibleFaces(indices, mesh, facts, model, view, twoSided, shown);
     renumbered.assign(mesh.vertices.size(), kUnused);
     const glm::mat3 turn(model);
     const Vec3 offset(model[3]);

@@ -192,6 +192,12 @@ MeshFacts Examine(const MeshPtr& mesh) {
         facts.faces.emplace_back(area, -Dot(area, a.position));
         facts.palette = facts.palette && a.uv == b.uv && a.uv == c.uv;
     }
+    facts.hideableFace = std::min(mesh->hideableFrom / 3, facts.faces.size());
+    facts.hideable = facts.hideableFace == 0 ? facts.bounds : Bounds{Vec3(kInfinity), Vec3(-kInfinity)};
+    for (size_t i = facts.hideableFace * 3; facts.hideableFace > 0 && i < facts.faces.size() * 3; ++i) {
+        const Vec3 point = mesh->vertices[mesh->indices[i]].position;
+        facts.hideable = {glm::min(facts.hideable.min, point), glm::max(facts.hideable.max, point)};
+    }
     return facts;
 }
 

@@ -37,6 +37,8 @@ struct MeshFacts {
     float radius = 0;
     std::vector<Vec4> faces;    ///< the plane of each triangle, scaled by its area
     std::vector<Vec4> spheres;  ///< round each triangle, centre and radius; only for meshes drawn alone
+    size_t hideableFace = 0;    ///< the first triangle of the part that a camera may stand in, or all if none
+    Bounds hideable;            ///< round that part
     bool palette = true;        ///< every triangle shows a single texel
     GLuint buffer = 0;
     std::weak_ptr<const Mesh> source;

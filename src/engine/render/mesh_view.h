@@ -15,8 +15,9 @@ public:
     Color tint = kWhite;  ///< for this view alone; the material is shared
     bool castsShadow = true;
     float drawDistance = 0;  ///< 0 is as far as the camera sees
-    /// Left out of a camera's picture while the camera is inside its bounds or this near them, for things that a
-    /// camera may swing into, such as a tree's crown; 0 never.
+    /// The mesh's part that a camera may swing into (see Mesh::hideableFrom), such as a tree's crown, is left out of
+    /// a camera's picture while the camera is inside that part's own box or this near it; 0 never. The rest of the
+    /// mesh is still drawn, a map's flat view draws it all, and its shadow is whole.
     float hiddenNear = 0;
 };
 

@@ -28,6 +28,13 @@ bool InRange(const Camera& camera, int layer, float distance, float limit) {
     return (camera.layers >> layer & 1) && (cull <= 0 || distance < cull) && (limit <= 0 || distance < limit);
 }
 
+/// Whether the eye stands in the part of the mesh that a camera may swing into, or within `near` metres of its box.
+bool StandsIn(const MeshFacts& facts, const Object& object, Vec3 eye, float near) {
+    if (facts.hideableFace >= facts.faces.size()) return false;
+    const Vec3 nearest = object.ToWorld(glm::clamp(object.ToLocal(eye), facts.hideable.min, facts.hideable.max));
+    return Distance(nearest, eye) < near;
+}
+
 SkyLook Overcast(SkyLook look, float amount) {
     const auto grey = [&](Color& color, float brightness) {
         const float level = (color.r + color.g + color.b) / 3 * brightness;
@@ -181,14 +188,21 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
             view.parallel ? Dot(item.center - view.eye, view.forward) : Distance(item.center, view.eye);
         const float distance = toCenter - item.radius;
         if (!InRange(camera, item.layer, distance, mesh.drawDistance)) continue;
-        if (mesh.hiddenNear > 0 && !view.parallel && distance < mesh.hiddenNear) continue;
+        // Only what the camera stands in is left out: never the whole of a tree that it merely passes near.
+        size_t shown = item.facts->faces.size();
+        if (mesh.hiddenNear > 0 && !view.parallel && distance < mesh.hiddenNear &&
+            StandsIn(*item.facts, mesh.Self(), view.eye, mesh.hiddenNear)) {
+            shown = item.facts->hideableFace;
+            if (shown == 0) continue;
+        }
         if (item.radius * view.pixelScale < kSmallestSeen * (view.parallel ? 1 : distance)) continue;
         if (item.radius > 4 && !view.Sees(item.facts->bounds, mesh.Self().Matrix())) continue;
         if (IsBlended(material) && (material.GetFloat(slots::NightOnly) > 0 && !light.lampsLit)) continue;
         const bool shadowed = sunView && distance < kShadowedRange && sunView->Sees(item.center, item.radius) &&
                               (item.radius < 4 || sunView->Sees(item.facts->bounds, mesh.Self().Matrix()));
         auto& list = IsBlended(material) ? blended : IsLarge(mesh) ? large : mesh.castsShadow ? small : ground;
-        list.push_back({toCenter, &material, FeaturesOf(material, item.facts->palette, shadowed), &item});
+        list.push_back(
+            {toCenter, &material, FeaturesOf(material, item.facts->palette, shadowed), &item, nullptr, nullptr, shown});
     }
     for (const ParticleSystem* system : ParticleSystem::All()) {
         if (system->Particles().empty() || !system->material) continue;
@@ -254,7 +268,8 @@ void Painter::AddToStream(const Item& item, const Viewpoint& view) {
     } else {
         const MeshView& mesh = *item.placed->view;
         if (item.placed->radius > 10) AddSpheres(*mesh.mesh, *item.placed->facts);
-        stream.AddMesh(*mesh.mesh, *item.placed->facts, mesh.Self().Matrix(), mesh.tint, view, item.material->twoSided);
+        stream.AddMesh(*mesh.mesh, *item.placed->facts, mesh.Self().Matrix(), mesh.tint, view, item.material->twoSided,
+                       item.shown);
     }
 }
 
@@ -323,7 +338,8 @@ void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& world
         const MeshView& mesh = *item.placed->view;
         const size_t first = faces.size();
         AddSpheres(*mesh.mesh, *item.placed->facts);
-        AppendVisibleFaces(faces, *mesh.mesh, *item.placed->facts, mesh.Self().Matrix(), view, mesh.material->twoSided);
+        AppendVisibleFaces(faces, *mesh.mesh, *item.placed->facts, mesh.Self().Matrix(), view, mesh.material->twoSided,
+                           item.shown);
         largeBatches.push_back({&item, first, faces.size() - first});
     }
     useTarget();

@@ -45,6 +45,7 @@ private:
         const Placed* placed = nullptr;
         const ParticleSystem* particles = nullptr;
         const Ribbon* ribbon = nullptr;
+        size_t shown = SIZE_MAX;  ///< of a mesh's triangles, how many from the first are drawn
     };
 
     void BeginPass(const Mat4& viewProjection);

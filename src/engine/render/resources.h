@@ -52,6 +52,10 @@ struct RendererNote {
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
+    /// Where in `indices` the triangles begin of the part that a camera may stand in, such as a tree's crown or a
+    /// stall's roof, which a view with `hiddenNear` leaves out of the picture while the camera is inside that part's
+    /// own bounds; the rest, such as the trunk, is drawn all the same. 0 makes the whole mesh that part.
+    size_t hideableFrom = 0;
     mutable RendererNote note;
 };
 using MeshPtr = std::shared_ptr<const Mesh>;

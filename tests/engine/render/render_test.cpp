@@ -117,20 +117,91 @@ TEST_F(RenderTest, AMeshFarLargerThanThePictureFillsItWithOnlyTheTrianglesInView
     EXPECT_LT(renderer.LastFrame().triangles, kCells * kCells * 2 / 8);
 }
 
-TEST_F(RenderTest, AThingMarkedHiddenNearIsLeftOutWhileTheCameraIsInsideIt) {
+/// A box between the corners, of one colour, its faces looking out.
+void AddBox(Mesh& mesh, Vec3 low, Vec3 high, Pixel color) {
+    const Vec3 center = (low + high) / 2.f, half = (high - low) / 2.f;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-1.f, 1.f}) {
+            Vec3 out, across, up;
+            out[axis] = side;
+            across[(axis + 1) % 3] = 1;
+            up[(axis + 2) % 3] = 1;
+            if (side < 0) std::swap(across, up);
+            const auto first = static_cast<uint32_t>(mesh.vertices.size());
+            for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+                const Vec3 point = center + (out + across * corner.x + up * corner.y) * half;
+                mesh.vertices.push_back({.position = point, .normal = out, .color = color});
+            }
+            mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+}
+
+/// A blue trunk 2.5 m high, and over it a red crown 4 m across and 4 m high that a camera may stand in.
+MeshPtr MakeTree(bool drawnAlone) {
+    auto mesh = std::make_shared<Mesh>();
+    AddBox(*mesh, {-0.2f, 0, -0.2f}, {0.2f, 2.5f, 0.2f}, Pixel(0, 0, 255, 255));
+    mesh->hideableFrom = mesh->indices.size();
+    AddBox(*mesh, {-2, 2.5f, -2}, {2, 6.5f, 2}, Pixel(255, 0, 0, 255));
+    // Unused vertices make it large enough to be drawn alone rather than in a shared draw.
+    if (drawnAlone) mesh->vertices.resize(1000, mesh->vertices.back());
+    return mesh;
+}
+
+std::string Text(Vec3 color) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", color.r, color.g, color.b); }
+bool IsRed(Vec3 color) { return color.r > 0.2f && color.r > 3 * std::max(color.g, color.b); }
+bool IsBlue(Vec3 color) { return color.b > 0.2f && color.b > 3 * std::max(color.r, color.g); }
+
+TEST_F(RenderTest, OfATreeThatACameraPassesOnlyTheCrownItStandsInIsLeftOutAndTheTrunkAndShadowStay) {
+    lighting::SetSky(MakeSky("Sky", {.toSun = Normalize({1, 1, 0})}));
     camera.orthographic = false;
-    AddTile({}, 10, MakeMaterial("Green", Shading::Unlit, Color(0, 1, 0, 1)));
-    // A crown a metre under the camera, which stands inside its bounds.
-    MeshView& crown = *AddTile({0, 19, 0}, 3, MakeMaterial("Red", Shading::Unlit, Color(1, 0, 0, 1))).Get<MeshView>();
-    EXPECT_EQ(ColorAt(0, 0), Vec3(1, 0, 0));
-    crown.hiddenNear = 0.3f;
-    EXPECT_EQ(ColorAt(0, 0), Vec3(0, 1, 0));
-    // Farther off it is drawn again, and a map's flat view always draws it.
-    crown.Self().SetPosition({0, 10, 0});
-    EXPECT_EQ(ColorAt(0, 0), Vec3(1, 0, 0));
-    crown.Self().SetPosition({0, 19, 0});
-    camera.orthographic = true;
-    EXPECT_EQ(ColorAt(0, 0), Vec3(1, 0, 0));
+    AddTile({}, 10, MakeMaterial("Grey", Shading::Lit, Color(0.5f, 0.5f, 0.5f, 1)));
+    const auto seen = [&](Vec3 point) {
+        renderer.Draw({}, {});
+        const Vec3 at = camera.WorldToViewport(point) * float(kSize);
+        return Vec3(renderer.ReadPicture().At(int(at.x), int(at.y))) / 255.f;
+    };
+    for (bool drawnAlone : {false, true}) {
+        for (bool twoSided : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "drawn alone " << drawnAlone << ", two-sided " << twoSided);
+            const MaterialPtr material = MakeMaterial("Tree", Shading::Lit);
+            material->twoSided = twoSided;
+            const MeshPtr mesh = MakeTree(drawnAlone);
+            // Two trees 6 m apart, which share a draw when they are small.
+            Object& near = NewObject("Tree");
+            Object& far = NewObject("Tree", {-6, 0, 0});
+            for (Object* tree : {&near, &far}) tree->Add<MeshView>(mesh, material).hiddenNear = 0.3f;
+
+            // 4 m from the trunk, within the whole tree's sphere but outside the crown: both are drawn.
+            camera.Self().SetPose({0, 2, -4}, Euler(0, 0, 0));
+            EXPECT_TRUE(IsRed(seen({0, 3, -2}))) << Text(seen({0, 3, -2}));
+            EXPECT_TRUE(IsBlue(seen({0, 1.5f, -0.2f}))) << Text(seen({0, 1.5f, -0.2f}));
+
+            // Inside the crown and looking down, the trunk is seen, and so is the crown's shadow, toward -X.
+            camera.Self().SetPose({0, 4.5f, 0}, Euler(90, 0, 0));
+            EXPECT_TRUE(IsBlue(seen({0, 2.5f, 0}))) << Text(seen({0, 2.5f, 0}));
+            renderer.Draw({}, {});
+            const Texture picture = renderer.ReadPicture();
+            EXPECT_TRUE(std::ranges::none_of(picture.pixels, [](Pixel pixel) { return IsRed(Vec3(pixel) / 255.f); }));
+            const Vec3 shaded = seen({-1.5f, 0, 1}), sunny = seen({1.5f, 0, 1});
+            EXPECT_LT(shaded.r, sunny.r * 0.7f) << Text(shaded) << " " << Text(sunny);
+
+            // Looking out of it, the other tree, in the same draw, keeps its crown.
+            camera.Self().SetPose({0, 4.5f, 0}, Euler(0, -90, 0));
+            EXPECT_TRUE(IsRed(seen({-4, 4.5f, 0}))) << Text(seen({-4, 4.5f, 0}));
+
+            // A map's flat view draws all of it: from inside, the crown's underside is seen when it has two sides.
+            camera.orthographic = true;
+            camera.Self().SetPose({0, 4.5f, 0}, Euler(90, 0, 0));
+            if (twoSided) {
+                EXPECT_TRUE(IsRed(seen({1, 2.5f, 1}))) << Text(seen({1, 2.5f, 1}));
+            }
+            camera.orthographic = false;
+            near.Destroy();
+            far.Destroy();
+            Frames(1);
+        }
+    }
 }
 
 TEST_F(RenderTest, InterfaceBatchesAlikeShareADrawUnlessOneBetweenOverlapsThem) {
