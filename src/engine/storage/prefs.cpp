@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cfloat>
 #include <cstring>
 #include <map>
@@ -324,6 +325,9 @@ private:
         LetSideFilesBeWritten();
         int result = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (result != SQLITE_OK) return result;
+        // The file now is the one that the connection writes, kept open even through a wait for another writer.
+        struct stat info {};
+        opened = stat(file.c_str(), &info) == 0 ? std::pair{info.st_dev, info.st_ino} : std::pair<dev_t, ino_t>{};
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kStartBusyMs);
         result = sqlite3_exec(db,
@@ -333,8 +337,6 @@ private:
         if (result == SQLITE_OK && read) result = Read();
         // A file without write permission opens, but only for reading.
         if (result == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) result = SQLITE_READONLY;
-        struct stat info {};
-        if (result == SQLITE_OK && stat(file.c_str(), &info) == 0) opened = {info.st_dev, info.st_ino};
         return result;
     }
 
@@ -357,7 +359,8 @@ private:
     /// game would take every later write into nothing.
     bool Vanished() const {
         struct stat info {};
-        return stat(file.c_str(), &info) != 0 || std::pair{info.st_dev, info.st_ino} != opened;
+        if (stat(file.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+        return std::pair{info.st_dev, info.st_ino} != opened;
     }
 
     /// When the file cannot be opened for writing, what it holds still counts: the newest of it, WAL included.
