@@ -261,21 +261,28 @@ TEST(Prefs, NumbersThatAnotherProgramStoredAreLimitedNeverWrapped) {
     EXPECT_EQ(prefs::GetInt("usual"), -1000);
 }
 
+namespace {
+
+/// A first run stores; a second quits while another program holds the file, so its changes wait in the unsaved file.
+void QuitWhileHeld(const std::filesystem::path& dir, void (*first)(), void (*second)()) {
+    {
+        Game game({dir});
+        first();
+    }
+    Outsider outsider(dir);
+    outsider.Run("BEGIN IMMEDIATE");
+    Game game({dir});
+    second();
+}
+
+}  // namespace
+
 TEST(Prefs, ChangesThatAWriterHeldOffPastQuittingAreWrittenAtTheNextStart) {
     TempDir dir;
-    {
-        Game game({dir.path});
-        prefs::SetInt("Coins", 100);
-        prefs::SetInt("gone", 1);
-    }
     testing::internal::CaptureStderr();
-    {
-        Outsider outsider(dir.path);
-        outsider.Run("BEGIN IMMEDIATE");
-        Game game({dir.path});
-        prefs::SetInt("Coins", 7860);
-        prefs::Delete("gone");
-    }
+    QuitWhileHeld(
+        dir.path, [] { prefs::SetInt("Coins", 100), prefs::SetInt("gone", 1); },
+        [] { prefs::SetInt("Coins", 7860), prefs::Delete("gone"); });
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("for the next start"));
     EXPECT_EQ(Outsider(dir.path).Stored("Coins"), 100);
     Game game({dir.path});
@@ -382,17 +389,9 @@ TEST(Prefs, AnUnsavedFileThatCannotBeReadIsKeptUntilItsRowsAreInTheStore) {
         SCOPED_TRACE(name);
         TempDir dir;
         auto unsaved = dir.path / "preferences.unsaved.db";
-        {
-            Game game({dir.path});
-            prefs::SetInt("Coins", 1000);
-        }
         testing::internal::CaptureStderr();
-        {
-            Outsider outsider(dir.path);
-            outsider.Run("BEGIN IMMEDIATE");
-            Game game({dir.path});
-            prefs::SetInt("Coins", 5000);
-        }
+        QuitWhileHeld(
+            dir.path, [] { prefs::SetInt("Coins", 1000); }, [] { prefs::SetInt("Coins", 5000); });
         ASSERT_TRUE(std::filesystem::exists(unsaved));
         put(unsaved, true);
         {
