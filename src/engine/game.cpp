@@ -98,6 +98,7 @@ void Game::RunFrame(float seconds, const std::function<void()>& draw) {
 void AtGameEnd(std::function<void()> cleanUp) { cleanUps.push_back(std::move(cleanUp)); }
 
 const std::filesystem::path& DataDir() { return PerGame<Host>().options.dataDir; }
+bool HoldDataFolder() { return DataDir().empty() || PerGame<Host>().lock.Renew(DataDir()); }
 std::filesystem::path AssetDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets"; }
 Vec2 ScreenSize() { return PerGame<Host>().options.screenSize; }
 void SetScreenSize(glm::ivec2 size) { PerGame<Host>().options.screenSize = glm::max(size, 1); }

@@ -26,6 +26,8 @@ public:
 };
 
 const std::filesystem::path& DataDir();
+/// Takes the data folder's lock again when the folder was made anew; false while another copy of the game holds it.
+bool HoldDataFolder();
 /// The shipped `assets` folder.
 std::filesystem::path AssetDir();
 /// In pixels. Screen points count from the bottom left.

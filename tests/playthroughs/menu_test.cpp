@@ -1,4 +1,5 @@
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -95,22 +96,57 @@ TEST_F(Menu, OnlyAWholeVideoPaysAndTheCoinsOutliveTheRunButNotTheRelease) {
     EXPECT_EQ(prefs::GetInt("CurrentEquippedRobot1"), 1);
 }
 
-TEST_F(Menu, WhatAnEarlierRunLeftUnwrittenNeverWipesTheStoreWithItsVersion) {
+namespace {
+
+/// What an earlier run left for the next start: its coins, and the version it ran.
+void LeaveUnsaved(const std::filesystem::path& dir, const std::string& version, int coins) {
+    sqlite3* side = nullptr;
+    sqlite3_open((dir / "preferences.unsaved.db").c_str(), &side);
+    EXPECT_EQ(sqlite3_exec(side,
+                           fmt::format("CREATE TABLE preferences(key TEXT PRIMARY KEY, value, deleted) WITHOUT ROWID;"
+                                       "INSERT INTO preferences VALUES ('CurrentVersion', '{}', 0), ('Coins', {}, 0)",
+                                       version, coins)
+                               .c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(side);
+}
+
+std::optional<int> StoredCoins(const std::filesystem::path& dir) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* row = nullptr;
+    sqlite3_open((dir / "preferences.db").c_str(), &db);
+    sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = 'Coins'", -1, &row, nullptr);
+    std::optional<int> coins;
+    if (sqlite3_step(row) == SQLITE_ROW) coins = sqlite3_column_int(row, 0);
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return coins;
+}
+
+}  // namespace
+
+TEST_F(Menu, WhatAnEarlierRunLeftUnwrittenCountsWithItsVersionOnlyWhereThatIsTheRunningOne) {
     Open();
     std::string version = prefs::GetString("CurrentVersion");
     ASSERT_FALSE(version.empty());
     driver.reset();
-    sqlite3* side = nullptr;
-    sqlite3_open((dataDir.path / "preferences.unsaved.db").c_str(), &side);
-    EXPECT_EQ(sqlite3_exec(side,
-                           "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, deleted) WITHOUT ROWID;"
-                           "INSERT INTO preferences VALUES ('CurrentVersion', '0.1', 0), ('Coins', 5000, 0)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(side);
+    // Another version there never wipes the store.
+    LeaveUnsaved(dataDir.path, "0.1", 5000);
     Open();
     EXPECT_EQ(prefs::GetString("CurrentVersion"), version);
     EXPECT_EQ(*ApplicationManager::Coins, 5000);
+    // Nor does the running one, where the store itself is gone.
+    driver.reset();
+    for (const char* file : {"preferences.db", "preferences.db-wal", "preferences.db-shm"}) {
+        std::filesystem::remove(dataDir.path / file);
+    }
+    LeaveUnsaved(dataDir.path, version, 7000);
+    Open();
+    EXPECT_EQ(*ApplicationManager::Coins, 7000);
+    EXPECT_EQ(StoredCoins(dataDir.path), 7000);
+    Open();
+    EXPECT_EQ(*ApplicationManager::Coins, 7000);
 }
 
 TEST_F(Menu, TheBootAndTheExitWindowSayWhatIsTrueOfSaving) {
@@ -140,6 +176,38 @@ TEST_F(Menu, TheBootAndTheExitWindowSayWhatIsTrueOfSaving) {
         "saving again", [] { return prefs::SavingState() == prefs::Saving::On; }, 10);
     game.Wait(0.2f);
     EXPECT_TRUE(game.Shows("Your progress is saved."));
+    game.TapWhenUsable("MainMenu.CloseExitWindow", 2);
+
+    // The data folder removed while the menu stands still: the dialog's word holds after a restart.
+    game.Wait(0.5f);
+    ApplicationManager::AddCoins(3000);
+    game.Wait(0.5f);
+    std::filesystem::remove_all(dataDir.path);
+    game.TapWhenUsable("MainMenu.OpenExitWindow", 2);
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.Shows("Your progress is saved."));
+    EXPECT_EQ(StoredCoins(dataDir.path), 3000);
+    Open();
+    EXPECT_EQ(*ApplicationManager::Coins, 3000);
+
+    // An earlier run's file that cannot be read yet, while every change of this run is written.
+    driver.reset();
+    LeaveUnsaved(dataDir.path, "0.1", 5000);
+    ASSERT_EQ(mkfifo((dataDir.path / "preferences.unsaved.db-journal").c_str(), 0644), 0);
+    auto& waiting = Start();
+    waiting.Await(
+        "the consent screen", [] { return CurrentSceneIndex() == 1; }, 10);
+    waiting.Wait(0.5f);
+    EXPECT_TRUE(waiting.Shows("An earlier run's progress waits to be read."));
+    EXPECT_TRUE(waiting.Shows("Progress is saved. An earlier run's waits on disk to be read"));
+    Open();
+    ApplicationManager::AddCoins(100);
+    driver->Wait(0.5f);
+    EXPECT_EQ(StoredCoins(dataDir.path), 3100);
+    driver->TapWhenUsable("MainMenu.OpenExitWindow", 2);
+    driver->Wait(0.5f);
+    EXPECT_TRUE(driver->Shows("Your progress is saved. An earlier run's progress stays on this device"));
+    EXPECT_TRUE(std::filesystem::exists(dataDir.path / "preferences.unsaved.db"));
 }
 
 TEST_F(Menu, ABadRemoteValueStopsTheUpdateAtItsKey) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 TempDir::TempDir() {
-    std::string pattern = std::filesystem::temp_directory_path() / "alloy-city-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / "alloy-city-test-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
     path = pattern;
 }

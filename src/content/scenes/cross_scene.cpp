@@ -41,7 +41,8 @@ private:
     float left = 0;
 };
 
-/// Tells the player once when progress stops reaching the disk, and once when it does again.
+/// Tells the player once when progress stops reaching the disk, once when it does again, and when what an earlier
+/// run left unwritten waits to be read.
 class SavingNotice : public Component {
 public:
     Ref<ui::Text> text;
@@ -51,14 +52,23 @@ private:
     void OnFrame() override {
         int changes = prefs::SavingChanges();
         if (changes == std::exchange(seen, changes)) return;
-        bool held = prefs::SavingState() == prefs::Saving::Held;
-        text->text = held ? "<icon=alert> Progress is not being saved right now" : "Progress is being saved again";
+        auto was = std::exchange(state, prefs::SavingState());
+        switch (state) {
+            case prefs::Saving::Held: text->text = "<icon=alert> Progress is not being saved right now"; break;
+            case prefs::Saving::Waiting:
+                text->text = "Progress is saved. An earlier run's waits on disk to be read";
+                break;
+            default:
+                text->text = was == prefs::Saving::Waiting ? "The earlier run's progress is saved too"
+                                                           : "Progress is being saved again";
+        }
         // Switched on afresh, the plate pops in and hides itself after its time.
         Object& plate = *text->Self().Parent();
         plate.SetActive(false);
         plate.SetActive(true);
     }
     int seen = 0;
+    prefs::Saving state = prefs::Saving::On;
 };
 
 /// Follows the saving state in a text that stays on screen, such as a dialog's.
@@ -68,7 +78,11 @@ public:
     SavingWords words;
 
 private:
-    void OnSwitchOn() override { Say(); }
+    void OnSwitchOn() override {
+        // A screen that says progress is saved first makes sure that the file is still there.
+        prefs::CheckSaved();
+        Say();
+    }
     void OnFrame() override {
         if (prefs::SavingChanges() != seen) Say();
     }
@@ -77,6 +91,7 @@ private:
         switch (prefs::SavingState()) {
             case prefs::Saving::On: text->text = words.saved; break;
             case prefs::Saving::Held: text->text = words.held; break;
+            case prefs::Saving::Waiting: text->text = words.waiting; break;
             case prefs::Saving::Off: text->text = words.off; break;
         }
     }

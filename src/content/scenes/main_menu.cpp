@@ -207,7 +207,8 @@ Object& BuildBoxes(MainMenu& menu, Object& root) {
     Dialog exit(screen, "Leave Alloy City?", {900, 440});
     TellSaving(exit.AddText(""),
                {"Your progress is saved.", "Your latest progress is not saved yet. Quitting now may lose it.",
-                "Progress is not saved on this device."});
+                "Progress is not saved on this device.",
+                "Your progress is saved. An earlier run's progress stays on this device until it can be read."});
     exit.AddButton("Quit", ACTION(menu, MainMenu, ExitGame), Tone::Bad);
     exit.AddButton("Stay", ACTION(menu, MainMenu, CloseExitWindow), Tone::Primary, "Escape").clickSound = {};
     menu.ExitWindow = exit.Hidden();

@@ -14,7 +14,7 @@ namespace content {
 void RegisterScenes() {
     SetUpCollisionLayers();
     // What an earlier run could not write never changes the version, or it would wipe the store.
-    prefs::KeepOwnRun(game::kVersionKey);
+    prefs::KeepOwnRun(game::kVersionKey, game::RunningVersion());
     RegisterScene(0, "Boot", BuildBootScene);
     RegisterScene(1, "Consent", BuildConsentScene);
     RegisterScene(2, "Loading", BuildLoadingScene);

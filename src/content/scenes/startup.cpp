@@ -58,7 +58,8 @@ void BuildConsentScene() {
     Spin(spinner, 300);
     TellSaving(Label(card, "", BottomStrip(50, 44), 28, colors::Muted),
                {"Your progress is kept on this device.", "Your progress cannot be saved right now.",
-                "Progress is not kept on this device."});
+                "Progress is not kept on this device.",
+                "Your progress is kept on this device. An earlier run's progress waits to be read."});
 }
 
 void BuildLoadingScene() {

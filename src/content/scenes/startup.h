@@ -9,9 +9,10 @@ class Text;
 
 namespace content {
 
-/// What a text says of saving, in each state: files are being written, writing waits, there is no folder at all.
+/// What a text says of saving, in each state: files are being written, writing waits, there is no folder at all,
+/// and this run is written while an earlier run's unwritten file waits to be read.
 struct SavingWords {
-    std::string saved, held, off;
+    std::string saved, held, off, waiting;
 };
 /// Keeps the text saying what is true of saving right now.
 void TellSaving(engine::ui::Text& text, SavingWords words);

@@ -34,6 +34,8 @@ Routine HeldLoad(int scene, float realSeconds) {
 
 }  // namespace
 
+std::string RunningVersion() { return ALLOY_VERSION; }
+
 void DeletePreviousData::OnSwitchOn() {
     if (prefs::GetString(kVersionKey) == ALLOY_VERSION) return;
     prefs::DeleteAll();

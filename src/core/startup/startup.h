@@ -14,6 +14,8 @@ namespace game {
 /// Empties the preference store when the release has changed.
 /// The preference that names the version last seen; another one wipes the store.
 inline constexpr const char* kVersionKey = "CurrentVersion";
+/// The release that is running, as that preference names it.
+std::string RunningVersion();
 
 class DeletePreviousData : public Component {
     void OnSwitchOn() override;

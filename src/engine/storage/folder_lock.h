@@ -17,8 +17,13 @@ public:
     FolderLock(FolderLock&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
     FolderLock& operator=(FolderLock&& other) noexcept;
     ~FolderLock();
+    /// Locks the folder again when the lock file that this one holds is no longer the one in it, as after the
+    /// folder was removed and made again. False while another process holds the new one.
+    bool Renew(const std::filesystem::path& folder);
 
 private:
+    /// Opens and locks; the error of the lock when another holds it, 0 otherwise.
+    int Take(const std::filesystem::path& folder);
     int fd = -1;
 };
 

@@ -25,17 +25,24 @@ bool Has(const std::string& key);
 void Delete(const std::string& key);
 /// Empties the store, and writes that at once even inside a frame.
 void DeleteAll();
-/// Names a key that only a run's own writes change, never what an earlier run left unwritten for the next start:
-/// such as the version, whose change wipes the store. Call it before the store's first use.
-void KeepOwnRun(const std::string& key);
+/// Names a key that only a run's own writes change, and the value this run gives it: what an earlier run left
+/// unwritten for the next start counts for it only where it names the same value. Such as the version, whose
+/// change wipes the store. Call it before the store's first use.
+void KeepOwnRun(const std::string& key, Value current);
 
 enum class Saving {
     Off,   ///< there is no data folder: nothing is meant to be stored
     On,    ///< every change that the player could see is in the file
     Held,  ///< some changes wait in memory for the file to take them; the player should know
+    /// every change of this run is in the file, but what an earlier run could not write waits in a file of its own
+    /// that cannot be read yet; it stays on disk until it is read
+    Waiting,
 };
 Saving SavingState();
 /// Counts the changes of `SavingState()`, so that a watcher sees each one even when it polls.
 int SavingChanges();
+/// Looks whether the file is still there, and writes it again with all the store holds when it is gone: for a
+/// screen that is about to say that progress is saved.
+void CheckSaved();
 
 }  // namespace engine::prefs

@@ -285,6 +285,7 @@ TEST(Prefs, ChangesThatAWriterHeldOffPastQuittingAreWrittenAtTheNextStart) {
         [] { prefs::SetInt("Coins", 7860), prefs::Delete("gone"); });
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("for the next start"));
     EXPECT_EQ(Outsider(dir.path).Stored("Coins"), 100);
+    std::ofstream(dir.path / "preferences.unsaved.db-journal").flush();
     Game game({dir.path});
     EXPECT_EQ(prefs::GetInt("Coins"), 7860);
     EXPECT_FALSE(prefs::Has("gone"));
@@ -292,6 +293,7 @@ TEST(Prefs, ChangesThatAWriterHeldOffPastQuittingAreWrittenAtTheNextStart) {
     EXPECT_EQ(outsider.Stored("Coins"), 7860);
     EXPECT_EQ(outsider.Stored("gone"), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(dir.path / "preferences.unsaved.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "preferences.unsaved.db-journal"));
 }
 
 namespace {
@@ -402,7 +404,9 @@ TEST(Prefs, AnUnsavedFileThatCannotBeReadIsKeptUntilItsRowsAreInTheStore) {
                 game.RunFrame(1.f / 60);
             }
             EXPECT_EQ(std::filesystem::exists(unsaved), shownAtStart != 5000);
-            EXPECT_EQ(prefs::SavingState(), shownAtStart == 5000 ? prefs::Saving::On : prefs::Saving::Held);
+            // Every change of this run is written meanwhile; only the earlier run's file waits.
+            EXPECT_EQ(prefs::SavingState(), shownAtStart == 5000 ? prefs::Saving::On : prefs::Saving::Waiting);
+            EXPECT_EQ(Outsider(dir.path).Stored("Played"), 119);
             put(unsaved, false);
             UntilSaved(game);
             EXPECT_EQ(prefs::GetInt("Coins"), 5000);
@@ -429,7 +433,7 @@ TEST(Prefs, AnUnsavedFileIsReadWithinTheStoresOwnLimits) {
             "INSERT INTO preferences VALUES ('big', 1099511627776, 0), ('gone', 5, 4294967296), "
             "('CurrentVersion', '0.1', 0), ('long', printf('%.*c', 2000000, 'x'), 0), ('Coins', 5000, 0)");
     }
-    prefs::KeepOwnRun("CurrentVersion");
+    prefs::KeepOwnRun("CurrentVersion", std::string("2.0"));
     Game game({dir.path});
     EXPECT_EQ(prefs::GetInt("big"), INT_MAX);
     EXPECT_FALSE(prefs::Has("gone"));
@@ -463,48 +467,143 @@ TEST(Prefs, SideFilesMadeWhileTheFileWasReadOnlyDoNotHoldItOnceItCanBeWritten) {
     EXPECT_EQ(Outsider(dir.path).Stored("Coins"), 3001);
 }
 
-TEST(Prefs, AFolderRemovedUnderTheGameIsMadeAgainWithTheWholeStore) {
-    TempDir dir;
-    auto folder = dir.path / "data";
-    testing::internal::CaptureStderr();
-    {
-        Game game({folder});
-        prefs::SetString("CurrentEquippedRobot", "Robot2");
-        prefs::SetInt("Coins", 1000);
-        std::filesystem::remove_all(folder);
-        prefs::SetInt("Coins", 2000);
-        EXPECT_EQ(prefs::SavingState(), prefs::Saving::Held);
-        UntilSaved(game);
-        EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
-        EXPECT_EQ(prefs::SavingChanges(), 2);
-    }
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("removed"));
-    Game game({folder});
-    EXPECT_EQ(prefs::GetInt("Coins"), 2000);
-    EXPECT_EQ(prefs::GetString("CurrentEquippedRobot"), "Robot2");
+namespace {
+
+/// Progress of the shape a player has after a while: coins and a few dozen other keys.
+int StoreSomeProgress(int coins) {
+    prefs::SetInt("Coins", coins);
+    for (int key = 0; key < 22; ++key) prefs::SetInt(fmt::format("Key{}", key), key);
+    return 23;
 }
 
-TEST(Prefs, AnErrorThatIsNotDamageKeepsTheFileAsItIs) {
+int KeysIn(const std::filesystem::path& dir) {
+    Outsider outsider(dir);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(outsider.db, "SELECT count(*) FROM preferences", -1, &row, nullptr);
+    int count = sqlite3_step(row) == SQLITE_ROW ? sqlite3_column_int(row, 0) : -1;
+    sqlite3_finalize(row);
+    return count;
+}
+
+}  // namespace
+
+TEST(Prefs, AFolderRemovedUnderTheGameIsMadeAgainWithAllTheStoreHoldsWhateverWasPending) {
+    RootAsAnyone anyone;
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    signal(SIGXFSZ, SIG_IGN);
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&, bool)> hold;  ///< keeps the file from being written
+        bool paysAfter;                                                ///< whether coins change after the removal
+        bool checkedByAScreen;
+    };
+    const Case cases[] = {
+        {"while play stands still, noticed at quit", {}, false, false},
+        {"while play stands still, noticed as the exit dialog opens", {}, false, true},
+        {"while saving goes on", {}, true, false},
+        {"while a read-only file holds saving",
+         [](auto& dir, bool on) {
+             if (on) Mode(dir / "preferences.db", 0444);
+         },
+         true, false},
+        {"while a full disk holds saving",
+         [&](auto&, bool on) {
+             rlimit tiny{0, usual.rlim_max};
+             setrlimit(RLIMIT_FSIZE, on ? &tiny : &usual);
+         },
+         true, false},
+    };
+    for (auto& [name, hold, paysAfter, checkedByAScreen] : cases) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        auto folder = dir.path / "data";
+        int keys = 0;
+        {
+            Game game({folder});
+            keys = StoreSomeProgress(3000);
+        }
+        testing::internal::CaptureStderr();
+        if (hold) hold(folder, true);
+        {
+            Game game({folder});
+            EXPECT_EQ(prefs::GetInt("Coins"), 3000);
+            if (hold) {
+                prefs::SetInt("Key0", 100);
+                EXPECT_EQ(prefs::SavingState(), prefs::Saving::Held);
+            }
+            std::filesystem::remove_all(folder);
+            if (hold) hold(folder, false);
+            if (paysAfter) {
+                prefs::SetInt("Coins", 4000);
+                UntilSaved(game);
+            }
+            if (checkedByAScreen) {
+                prefs::CheckSaved();
+                EXPECT_EQ(KeysIn(folder), keys);
+            }
+            EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
+        }
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("gone"));
+        EXPECT_EQ(KeysIn(folder), keys);
+        Game game({folder});
+        EXPECT_EQ(prefs::GetInt("Coins"), paysAfter ? 4000 : 3000);
+        EXPECT_EQ(prefs::GetInt("Key0"), hold ? 100 : 0);
+        EXPECT_EQ(prefs::GetInt("Key21"), 21);
+    }
+}
+
+TEST(Prefs, AFolderMadeAgainIsLockedAgainstASecondCopy) {
+    TempDir dir;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    pid_t first = fork();
+    if (first == 0) {
+        testing::internal::CaptureStderr();
+        Game game({dir.path});
+        prefs::SetInt("Coins", 1000);
+        std::filesystem::remove_all(dir.path);
+        prefs::SetInt("Coins", 2000);
+        char ready = 1;
+        if (write(ends[1], &ready, 1) != 1) _exit(1);
+        pause();
+    }
+    char ready = 0;
+    ASSERT_EQ(read(ends[0], &ready, 1), 1);
+    EXPECT_THROW(Game second({dir.path}), std::runtime_error);
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    close(ends[0]);
+    close(ends[1]);
+    Game game({dir.path});
+    EXPECT_EQ(prefs::GetInt("Coins"), 2000);
+}
+
+TEST(Prefs, AStoreWhoseTableIsNotTheStoresOwnIsSetAsideAndTheNextRunsAreSaved) {
     TempDir dir;
     {
         Outsider other(dir.path);
         other.Run("CREATE TABLE preferences(key TEXT PRIMARY KEY); INSERT INTO preferences VALUES ('Coins')");
     }
     testing::internal::CaptureStderr();
-    {
+    for (int run = 0; run < 2; ++run) {
         Game game({dir.path});
-        EXPECT_EQ(prefs::SavingState(), prefs::Saving::Held);
-        prefs::SetInt("Coins", 10);
+        EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
+        EXPECT_EQ(prefs::GetInt("Coins"), run * 10);
+        prefs::SetInt("Coins", 10 + run * 10);
     }
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot be read"));
-    EXPECT_FALSE(std::filesystem::exists(dir.path / "preferences.db.damaged"));
-    Outsider(dir.path).Run("SELECT key FROM preferences WHERE key = 'Coins'");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("kept as"));
+    Outsider(dir.path, "preferences.db.damaged").Run("SELECT key FROM preferences WHERE key = 'Coins'");
 }
 
 TEST(Prefs, AFifoInPlaceOfAFileDoesNotHangTheStart) {
-    for (const char* name : {"preferences.db", "preferences.unsaved.db"}) {
+    for (const char* name :
+         {"preferences.db", "preferences.unsaved.db", "preferences.db-journal", "preferences.unsaved.db-journal"}) {
         SCOPED_TRACE(name);
         TempDir dir;
+        QuitWhileHeld(
+            dir.path, [] { prefs::SetInt("Coins", 1000); }, [] { prefs::SetInt("Coins", 5000); });
+        std::filesystem::remove(dir.path / name);
         ASSERT_EQ(mkfifo((dir.path / name).c_str(), 0644), 0);
         pid_t child = fork();
         if (child == 0) {
@@ -512,10 +611,185 @@ TEST(Prefs, AFifoInPlaceOfAFileDoesNotHangTheStart) {
             testing::internal::CaptureStderr();
             Game game({dir.path});
             prefs::SetInt("Coins", 10);
-            _exit(prefs::SavingState() == prefs::Saving::Held ? 0 : 3);
+            _exit(prefs::SavingState() != prefs::Saving::On ? 0 : 3);
         }
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
+}
+
+TEST(Prefs, WhatStandsBesideTheFileIsNeverFollowedReadWithoutEndOrWrittenThrough) {
+    RootAsAnyone anyone;
+    struct Case {
+        const char* name;
+        const char* at;
+        std::function<void(const std::filesystem::path&)> put;
+        prefs::Saving state;
+    };
+    const auto link = [](const char* to) {
+        return [to](const std::filesystem::path& path) { std::filesystem::create_symlink(to, path); };
+    };
+    const Case cases[] = {
+        {"a link to a kernel file that calls itself empty", "preferences.db-wal", link("/proc/self/pagemap"),
+         prefs::Saving::Held},
+        {"the unsaved file a link to a kernel file", "preferences.unsaved.db", link("/proc/self/pagemap"),
+         prefs::Saving::On},
+        {"a folder", "preferences.db-wal", [](auto& path) { std::filesystem::create_directory(path); },
+         prefs::Saving::Held},
+        {"a device", "preferences.db-wal", link("/dev/null"), prefs::Saving::Held},
+        {"a second name of a read-only file elsewhere", "preferences.db-wal",
+         [](auto& path) { std::filesystem::create_hard_link(path.parent_path().parent_path() / "elsewhere", path); },
+         prefs::Saving::Held},
+    };
+    for (auto& [name, at, put, state] : cases) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        auto folder = dir.path / "data", elsewhere = dir.path / "elsewhere";
+        std::ofstream(elsewhere) << "not the game's";
+        Mode(elsewhere, 0444);
+        {
+            Game game({folder});
+            prefs::SetInt("Coins", 1000);
+        }
+        put(folder / at);
+        pid_t child = fork();
+        if (child == 0) {
+            alarm(10);
+            rlimit memory{4ul << 30, 4ul << 30};
+            setrlimit(RLIMIT_AS, &memory);
+            testing::internal::CaptureStderr();
+            Game game({folder});
+            int coins = prefs::GetInt("Coins");
+            prefs::SetInt("Coins", 2000);
+            _exit(coins != 1000 ? 3 : prefs::SavingState() != state ? 4 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ((std::filesystem::status(elsewhere).permissions() & std::filesystem::perms::all),
+                  std::filesystem::perms(0444));
+        std::ifstream kept(elsewhere);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not the game's");
+    }
+}
+
+namespace {
+
+/// Sets an environment variable while it lives.
+class Setting {
+public:
+    Setting(const char* name, const std::string& value) : name(name) {
+        if (const char* was = std::getenv(name)) before = was;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Setting() { before ? void(setenv(name, before->c_str(), 1)) : void(unsetenv(name)); }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+}  // namespace
+
+TEST(Prefs, ACopyOfAHeldFileGoesFileToFileWhereverThereIsRoomAndLeavesNothingBehind) {
+    TempDir dir, scratch;
+    auto data = dir.path / "data";
+    {
+        Game game({data});
+        prefs::SetInt("Coins", 1000);
+        Outsider(data).Run("CREATE TABLE pad(bytes); INSERT INTO pad VALUES (zeroblob(60000000))");
+    }
+    KilledAfter(data, [] {
+        prefs::SetInt("Coins", 4000);
+        Outsider(DataDir()).Run("PRAGMA wal_autocheckpoint=0; UPDATE pad SET bytes = randomblob(60000000)");
+    });
+    ASSERT_GT(std::filesystem::file_size(data / "preferences.db-wal"), 60'000'000u);
+    // What killed starts left: copies of this game's own, beside a folder of somebody else's.
+    for (const char* name : {"alloy-city-copy-a1B2c3", "alloy-city-x9Y8z7", "alloy-city-backup"}) {
+        std::filesystem::create_directory(scratch.path / name);
+    }
+    std::ofstream(scratch.path / "alloy-city-copy-a1B2c3" / "copy0.db") << std::string(1 << 20, 'x');
+    std::ofstream(scratch.path / "alloy-city-x9Y8z7" / "copy3.db-wal") << "x";
+    Mode(scratch.path / "alloy-city-x9Y8z7", 0700);
+    std::ofstream(scratch.path / "alloy-city-backup" / "copy0.db") << "mine";
+    Outsider holder(data);
+    holder.Run("PRAGMA locking_mode=EXCLUSIVE; SELECT count(*) FROM preferences");
+    for (bool roomInTheTemporaryFolder : {true, false}) {
+        SCOPED_TRACE(roomInTheTemporaryFolder ? "the temporary folder" : "nowhere but the data folder");
+        Setting temporary("TMPDIR", roomInTheTemporaryFolder ? scratch.path.string() : "/dev/null/none");
+        Setting runtime("XDG_RUNTIME_DIR", "/dev/null/none");
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        pid_t child = fork();
+        if (child == 0) {
+            testing::internal::CaptureStderr();
+            rusage before{}, after{};
+            getrusage(RUSAGE_SELF, &before);
+            Game game({data});
+            getrusage(RUSAGE_SELF, &after);
+            long grown[2] = {prefs::GetInt("Coins"), (after.ru_maxrss - before.ru_maxrss) / 1024};
+            _exit(write(ends[1], grown, sizeof grown) == sizeof grown ? 0 : 1);
+        }
+        close(ends[1]);
+        long grown[2] = {};
+        EXPECT_EQ(read(ends[0], grown, sizeof grown), static_cast<ssize_t>(sizeof grown));
+        close(ends[0]);
+        waitpid(child, nullptr, 0);
+        EXPECT_EQ(grown[0], 4000);
+        // Neither file is ever held whole in memory.
+        EXPECT_LT(grown[1], 40) << "MB";
+    }
+    std::vector<std::string> left;
+    for (auto& entry : std::filesystem::directory_iterator(scratch.path)) left.push_back(entry.path().filename());
+    EXPECT_THAT(left, testing::ElementsAre("alloy-city-backup"));
+    for (auto& entry : std::filesystem::directory_iterator(data)) {
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::StartsWith("alloy-city")));
+    }
+}
+
+TEST(Prefs, AnUnsavedFileThatHoldsNothingOfTheGamesGoesAndADamagedOneIsSetAside) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> put;
+        bool setAside;
+    };
+    const Case cases[] = {
+        {"empty", [](auto& file) { std::ofstream(file).flush(); }, false},
+        {"made by another program",
+         [](auto& file) { Outsider(file.parent_path(), "preferences.unsaved.db").Run("CREATE TABLE notes(text)"); },
+         false},
+        {"not a database", [](auto& file) { std::ofstream(file) << std::string(5000, 'x'); }, true},
+    };
+    for (auto& [name, put, setAside] : cases) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        auto unsaved = dir.path / "preferences.unsaved.db";
+        {
+            Game game({dir.path});
+            prefs::SetInt("Coins", 1000);
+        }
+        put(unsaved);
+        testing::internal::CaptureStderr();
+        Game game({dir.path});
+        EXPECT_EQ(prefs::GetInt("Coins"), 1000);
+        EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
+        EXPECT_EQ(prefs::SavingChanges(), 0);
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(std::filesystem::exists(unsaved));
+        EXPECT_EQ(std::filesystem::exists(dir.path / "preferences.unsaved.db.damaged"), setAside);
+    }
+}
+
+TEST(Prefs, ADataFolderNamedLikeAnAddressIsAFolder) {
+    TempDir dir;
+    auto started = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+    {
+        Game game({"file:data"});
+        prefs::SetInt("Coins", 1000);
+    }
+    std::filesystem::current_path(started);
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "file:data" / "preferences.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "data"));
 }
