@@ -135,7 +135,7 @@ void Store::Change(const std::string& key, std::optional<Value> value) {
 
 void Store::Check() {
     if (state == Saving::Off || !db || !Vanished()) return;
-    MakeAgain("it was removed");
+    MakeAgain();
     Flush(false, true);
 }
 
@@ -148,7 +148,7 @@ bool Store::Flush(bool quitting, bool now) {
     if (unsavedWaiting && (quitting || timing::RealNow() >= unsavedRetryAt)) TakeUnsaved(false);
     // At quit the file is looked at even with nothing to write: a folder removed while play stood still would
     // otherwise take all of it.
-    if (db && (quitting || !pending.empty() || wipe) && Vanished()) MakeAgain("it was removed");
+    if (db && (quitting || !pending.empty() || wipe) && Vanished()) MakeAgain();
     if (pending.empty() && !wipe) return true;
     if (!known || (!quitting && !now && timing::RealNow() < retryAt)) return false;
     int result = SQLITE_OK;
@@ -201,7 +201,7 @@ int Store::Open(bool read) {
     if (result == SQLITE_OK && !read && madeAnew && known) {
         for (auto& [key, value] : values) pending.insert_or_assign(key, value);
         wipe = true;
-        Warn(fmt::format("{} was gone; it is made again with all the progress of this run.", file));
+        Warn(fmt::format("{} was removed or replaced; it is made again with all the progress of this run.", file));
     }
     return result;
 }
@@ -212,13 +212,12 @@ bool Store::Vanished() const {
     return std::pair{info.st_dev, info.st_ino} != opened;
 }
 
-void Store::MakeAgain(const char* why) {
+void Store::MakeAgain() {
     Close();
     // Whatever was in the file is gone with it; memory holds all of it.
     for (auto& [key, value] : values) pending.insert_or_assign(key, value);
     wipe = true;
     retryAt = 0;
-    Warn(fmt::format("{} is gone ({}); it is written again with all the progress of this run.", file, why));
 }
 
 void Store::ReadOnly() {

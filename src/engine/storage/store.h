@@ -48,7 +48,7 @@ private:
     // The file itself (store.cpp).
     int Open(bool read);
     bool Vanished() const;
-    void MakeAgain(const char* why);
+    void MakeAgain();
     void ReadOnly();
     bool ReadAt(const std::string& uri, int flags);
     int Read();

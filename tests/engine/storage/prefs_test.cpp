@@ -544,7 +544,7 @@ TEST(Prefs, AFolderRemovedUnderTheGameIsMadeAgainWithAllTheStoreHoldsWhateverWas
             }
             EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
         }
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("gone"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("made again"));
         EXPECT_EQ(KeysIn(folder), keys);
         Game game({folder});
         EXPECT_EQ(prefs::GetInt("Coins"), paysAfter ? 4000 : 3000);
