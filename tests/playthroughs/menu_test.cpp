@@ -199,7 +199,7 @@ TEST_F(Menu, TheBootAndTheExitWindowSayWhatIsTrueOfSaving) {
         "the consent screen", [] { return CurrentSceneIndex() == 1; }, 10);
     waiting.Wait(0.5f);
     EXPECT_TRUE(waiting.Shows("An earlier run's progress waits to be read."));
-    EXPECT_TRUE(waiting.Shows("Progress is saved. An earlier run's waits on disk to be read"));
+    EXPECT_TRUE(waiting.Shows("This run is saved; an earlier run's progress waits to be read"));
     Open();
     ApplicationManager::AddCoins(100);
     driver->Wait(0.5f);

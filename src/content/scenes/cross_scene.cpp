@@ -56,7 +56,7 @@ private:
         switch (state) {
             case prefs::Saving::Held: text->text = "<icon=alert> Progress is not being saved right now"; break;
             case prefs::Saving::Waiting:
-                text->text = "Progress is saved. An earlier run's waits on disk to be read";
+                text->text = "This run is saved; an earlier run's progress waits to be read";
                 break;
             default:
                 text->text = was == prefs::Saving::Waiting ? "The earlier run's progress is saved too"
