@@ -300,6 +300,31 @@ TEST_F(Forms, OnAQuestTheArrowLetsGoOfAReachedGoalWithTheRouteSwitchedOffAsWithI
     }
 }
 
+TEST_F(Forms, OnAQuestTheArrowOfEachFormStaysLevelAndOffTheMiddleOfItsView) {
+    PatchRemote(R"({"quest_Data": {"FirstCallTime": 5}})");
+    StartInCity();
+    driver->TapWhenUsable("GameManager.NextCallScreen");
+    driver->Await(
+        "the quest", [&] { return Game().OnQuest; }, 30);
+    for (auto [form, arrow] : {std::pair{"Dragon", Game().DirectionArrow},
+                               {"FlyingEagle", Game().EagleDirectionArrow},
+                               {"Vehicle", Game().HelicopterDirectionArrow}}) {
+        Become(form);
+        if (form != std::string("Vehicle")) driver->Place(Here() + kUp * 20.f, driver->Player()->Yaw());
+        driver->Wait(2);
+        // Ahead and far below, where a goal on the ground lies for a form in the air.
+        const Vec3 ahead = Normalize(Flat(driver->Player()->Forward()));
+        Object& goal = NewObject("Goal", Flat(arrow->Position()) + ahead * 70.f);
+        mapPathCreator::Instance->SetTarget(goal);
+        driver->Wait(0.5f);
+        EXPECT_LT(std::abs(arrow->Forward().y), 0.02f) << form;
+        EXPECT_GT(Dot(arrow->Forward(), ahead), 0.99f) << form;
+        const Vec3 seen = Camera::Current()->WorldToViewport(arrow->Position());
+        EXPECT_GT(Length(Vec2(seen) - Vec2(0.5f)), 0.06f) << form << " at " << seen.x << ", " << seen.y;
+        goal.Destroy();
+    }
+}
+
 class QuestAs : public Forms, public testing::WithParamInterface<const char*> {};
 
 TEST_P(QuestAs, CanBeFinished) {
