@@ -49,6 +49,14 @@ protected:
         }
         return shown;
     }
+    /// The way each shown mark's arrow points on the screen, the nearest target's first.
+    std::vector<Vec2> Pointing() const {
+        std::vector<Vec2> pointing;
+        for (const auto& mark : marks) {
+            if (mark.box->Self().IsActive()) pointing.push_back(Vec2(mark.arrow->Self().Parent()->Rotation() * kUp));
+        }
+        return pointing;
+    }
     static void ExpectOnScreen(const std::vector<Rect>& shown) {
         for (const Rect& covers : shown) {
             EXPECT_TRUE(Rect({}, ScreenSize()).Contains(covers.min) && Rect({}, ScreenSize()).Contains(covers.max))
@@ -88,6 +96,37 @@ TEST_F(Indicators, MarksOfTargetsBehindInOneDirectionSpreadAlongTheRingTheNeares
         }
         ExpectOnScreen(shown);
         group.Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(Indicators, MarksThatMakeWayOnTheRingStillPointAtTheirOwnTargets) {
+    struct Case {
+        const char* name;
+        float yaw;  ///< of the crowd of targets as seen from the eye
+    };
+    for (const Case& test : {Case{"behind", 180}, Case{"ahead on the left", -62}, Case{"ahead on the right", 70},
+                             Case{"behind on the right", 140}}) {
+        SCOPED_TRACE(test.name);
+        std::vector<Ref<Object>> crowd;
+        for (int i = 0; i < 6; ++i) {
+            const Vec3 spot(0.5f * static_cast<float>(i % 3) - 0.5f, 0.4f * static_cast<float>(i % 2),
+                            6.f + 2.5f * static_cast<float>(i));
+            crowd.push_back(Target(Euler(0, test.yaw, 0) * spot, 1).Self());
+        }
+        Frames(1);
+        const std::vector<Vec2> together = Pointing();
+        ASSERT_EQ(together.size(), crowd.size());
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            for (size_t other = 0; other < crowd.size(); ++other) crowd[other]->SetActive(other == i);
+            Frames(1);
+            const std::vector<Vec2> alone = Pointing();
+            ASSERT_EQ(alone.size(), 1u);
+            EXPECT_GT(glm::dot(together[i], alone[0]), std::cos(Radians(2.f)))
+                << "target " << i << " together (" << together[i].x << ", " << together[i].y << "), alone ("
+                << alone[0].x << ", " << alone[0].y << ")";
+        }
+        for (auto& target : crowd) target->Destroy();
         Frames(1);
     }
 }

@@ -262,6 +262,69 @@ TEST_F(Forms, OnAQuestTheArrowOfEachFormTurnsToANewGoalAlsoWithTheRouteSwitchedO
     }
 }
 
+TEST_F(Forms, OnAQuestTheArrowLetsGoOfAReachedGoalWithTheRouteSwitchedOffAsWithItOn) {
+    PatchRemote(R"({"quest_Data": {"FirstCallTime": 5}})");
+    StartInCity();
+    driver->TapWhenUsable("GameManager.NextCallScreen");
+    driver->Await(
+        "the quest", [&] { return Game().OnQuest; }, 30);
+    mapPathCreator& guide = *mapPathCreator::Instance;
+    Become("Dragon");
+    Object& arrow = *Game().DirectionArrow;
+    const auto pointsAt = [&](const Object& goal) {
+        return Dot(arrow.Forward(), Normalize(goal.Position() - arrow.Position())) > 0.99f;
+    };
+    for (const bool switchedOn : {true, false}) {
+        SCOPED_TRACE(switchedOn ? "switched on" : "switched off");
+        if (guide.MapActivated != switchedOn) driver->TapWhenUsable("mapPathCreator.TogglePathAssist");
+        ASSERT_EQ(guide.MapActivated, switchedOn);
+        Object& goal = NewObject("Goal", arrow.Position() - Normalize(Flat(arrow.Forward())) * 60.f);
+        guide.SetTarget(goal);
+        driver->Wait(0.1f);
+        ASSERT_TRUE(pointsAt(goal));
+        // Arrived: a goal that then moves is no longer followed, until the line is shown again.
+        guide.HideLine();
+        const Vec3 before = arrow.Forward();
+        goal.SetPosition(arrow.Position() + Cross(kUp, Normalize(Flat(before))) * 60.f);
+        driver->Wait(0.1f);
+        EXPECT_TRUE(arrow.IsActive());
+        EXPECT_FALSE(pointsAt(goal));
+        EXPECT_GT(Dot(arrow.Forward(), before), 0.99f);
+        EXPECT_FALSE(guide.endTransform);
+        EXPECT_EQ(guide._endTransform.Get(), &goal);
+        guide.ShowLine();
+        driver->Wait(0.1f);
+        EXPECT_TRUE(pointsAt(goal));
+        EXPECT_EQ(bool(guide.endTransform), switchedOn);
+        goal.Destroy();
+    }
+}
+
+TEST_F(Forms, OnAQuestTheArrowOfEachFormStaysLevelAndOffTheMiddleOfItsView) {
+    PatchRemote(R"({"quest_Data": {"FirstCallTime": 5}})");
+    StartInCity();
+    driver->TapWhenUsable("GameManager.NextCallScreen");
+    driver->Await(
+        "the quest", [&] { return Game().OnQuest; }, 30);
+    for (auto [form, arrow] : {std::pair{"Dragon", Game().DirectionArrow},
+                               {"FlyingEagle", Game().EagleDirectionArrow},
+                               {"Vehicle", Game().HelicopterDirectionArrow}}) {
+        Become(form);
+        if (form != std::string("Vehicle")) driver->Place(Here() + kUp * 20.f, driver->Player()->Yaw());
+        driver->Wait(2);
+        // Ahead and far below, where a goal on the ground lies for a form in the air.
+        const Vec3 ahead = Normalize(Flat(driver->Player()->Forward()));
+        Object& goal = NewObject("Goal", Flat(arrow->Position()) + ahead * 70.f);
+        mapPathCreator::Instance->SetTarget(goal);
+        driver->Wait(0.5f);
+        EXPECT_LT(std::abs(arrow->Forward().y), 0.02f) << form;
+        EXPECT_GT(Dot(arrow->Forward(), ahead), 0.99f) << form;
+        const Vec3 seen = Camera::Current()->WorldToViewport(arrow->Position());
+        EXPECT_GT(Length(Vec2(seen) - Vec2(0.5f)), 0.06f) << form << " at " << seen.x << ", " << seen.y;
+        goal.Destroy();
+    }
+}
+
 class QuestAs : public Forms, public testing::WithParamInterface<const char*> {};
 
 TEST_P(QuestAs, CanBeFinished) {

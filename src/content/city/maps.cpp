@@ -182,16 +182,29 @@ void BuildRoute(Object& parent, mapPathCreator& guide) {
     guide.RoadlineOffset = kUp * 0.12f;
 }
 
+/// A solid arrow along +Z. The head's top is a flat arrowhead, bright against a darker belly: seen from above, even
+/// almost end on, its outline reads. The shaft lies lower than the head's top, so from the side the head stands out
+/// both above and below it.
+Shape QuestArrow() {
+    const std::vector<Vec2> head{{0.68f, 0}, {0, 1.3f}, {-0.68f, 0}};
+    Shape arrow = Extrude(head, 0.14f, palette::Yellow).Turned(90).At(0, 0.25f, 0);
+    arrow += Hull({{0.02f, 1.22f, 0.5f, -0.06f}, {1.2f, 0.04f, 0.04f, 0.17f}}, palette::Orange);
+    arrow += Hull({{-1.3f, 0.4f, 0.3f, 0.04f}, {0.05f, 0.4f, 0.3f, 0.04f}}, palette::Yellow);
+    arrow += Hull({{-1.3f, 0.3f, 0.08f, -0.15f}, {0.05f, 0.3f, 0.08f, -0.15f}}, palette::Orange);
+    return arrow;
+}
+
 void BuildArrows(GameManager& game, Object& pointer) {
-    const std::vector<Vec2> outline{{-0.22f, -0.9f}, {0.22f, -0.9f}, {0.22f, 0.1f}, {0.6f, 0.1f},
-                                    {0, 1},          {-0.6f, 0.1f},  {-0.22f, 0.1f}};
-    const Shape arrow = Extrude(outline, 0.22f, palette::Amber).Turned(90);
-    const auto above = [&](float height) {
-        return Ref(AddShape(pointer, "DirectionArrow", arrow, {}, kUp * height).SetActive(false));
+    const Shape arrow = QuestArrow();
+    // Each hangs over its form, below the line of its camera, so that it is seen from above and keeps off the middle.
+    const auto above = [&](float height, float scale) {
+        Object& shown = AddShape(pointer, "DirectionArrow", arrow, {}, kUp * height);
+        shown.SetLocalScale(Vec3(scale));
+        return Ref(shown.SetActive(false));
     };
-    game.DirectionArrow = above(3.2f);
-    game.EagleDirectionArrow = above(1);
-    game.HelicopterDirectionArrow = above(3.2f);
+    game.DirectionArrow = above(2, 1.35f);
+    game.EagleDirectionArrow = above(0.3f, 0.55f);
+    game.HelicopterDirectionArrow = above(0.6f, 0.7f);
     // Scripted levels aim an arrow of their own, whatever the player's form.
     Object& guide = pointer.AddChild("GuideArrow", kUp * 3.2f);
     AddShape(guide, "Arrow", arrow).SetActive(false);

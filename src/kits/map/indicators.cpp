@@ -45,7 +45,7 @@ void OffScreenIndicator::OnLateFrame() {
     for (const auto& [mark, place] : pointing) {
         const Rect extent = Moved(Covers(*mark), -ui::ScreenRect(mark->box->Self()).Center());
         const Vec2 clear = ClearPlace(place, extent, taken);
-        Point(*mark, clear);
+        Point(*mark, clear, place);
         taken.push_back(Moved(extent, ToPixel(clear)));
     }
 }
@@ -70,9 +70,9 @@ std::optional<Vec2> OffScreenIndicator::Show(const Mark& mark, const IndicatorTa
     return place / Length(place / reach);
 }
 
-void OffScreenIndicator::Point(const Mark& mark, Vec2 place) const {
+void OffScreenIndicator::Point(const Mark& mark, Vec2 place, Vec2 toward) const {
     mark.box->MoveToScreen(ToPixel(place));
-    const Vec2 outward = place * ScreenSize();
+    const Vec2 outward = toward * ScreenSize();
     mark.arrow->Self().Parent()->SetLocalRotation(Euler(0, 0, Degrees(std::atan2(-outward.x, outward.y))));
 }
 

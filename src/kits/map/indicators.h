@@ -46,7 +46,9 @@ private:
     void OnLateFrame() override;
     /// Returns where on the ring it points, if it is off screen.
     std::optional<Vec2> Show(const Mark& mark, const IndicatorTarget& target, const Camera& view) const;
-    void Point(const Mark& mark, Vec2 place) const;
+    /// Lays it at `place` on the ring, its arrow turned toward where its target lies: a mark that made way for
+    /// another still points at its own target.
+    void Point(const Mark& mark, Vec2 place, Vec2 toward) const;
     /// The spot on the ring nearest that place where a mark covering `extent` about its centre covers nothing taken.
     Vec2 ClearPlace(Vec2 place, const Rect& extent, const std::vector<Rect>& taken) const;
 };

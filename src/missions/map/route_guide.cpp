@@ -56,6 +56,8 @@ void mapPathCreator::OnFrame() {
 void mapPathCreator::TogglePathAssist() {
     MapActivated = !MapActivated;
     endTransform = MapActivated ? _endTransform : nullptr;
+    // Switching on brings the remembered goal back to the line, so that goal counts as not reached.
+    if (MapActivated) arrived = false;
     MapActivationSprite->color = SwitchColor(MapActivated);
 }
 

@@ -38,11 +38,18 @@ public:
         _endTransform = target;
         ShowLine();
     }
-    void HideLine() { endTransform = nullptr; }
-    void ShowLine() { endTransform = MapActivated ? _endTransform : nullptr; }
-    /// Where the player is headed: the live goal, or while the switch hides the line, the remembered one. The switch
-    /// hides only the line, so what else points the way keeps up with each new goal.
-    Ref<Object> Goal() const { return (endTransform || MapActivated) ? endTransform : _endTransform; }
+    void HideLine() {
+        endTransform = nullptr;
+        arrived = true;
+    }
+    void ShowLine() {
+        endTransform = MapActivated ? _endTransform : nullptr;
+        arrived = false;
+    }
+    /// Where the player is headed: the live goal, or while the switch hides the line, the remembered one, unless the
+    /// player has arrived there. The switch hides only the line, so what else points the way keeps up with each new
+    /// goal, and gives up a goal that was reached just as it would with the line shown.
+    Ref<Object> Goal() const { return (endTransform || MapActivated || arrived) ? endTransform : _endTransform; }
     void TogglePathAssist();
     static Vec3 RandomNavSphere(Vec3 origin, float range);
 
@@ -51,6 +58,7 @@ private:
     void OnFrame() override;
 
     std::vector<Vec3> Drawpath;
+    bool arrived = false;  ///< the live goal was cleared on arrival, not by the switch
     bool reportedNoPointer = false;
 };
 
