@@ -100,8 +100,13 @@ private:
 
 void BuildSavingNotice() {
     auto& notice = NewObject("Saving notice").Add<SavingNotice>();
-    Object& screen = Screen(notice, "Saving", order::CrossScene);
-    notice.text = Notice(screen, "", Top(0, 150, 1000, 90), 6);
+    // Above the house clip and the fades too, for the store may stop taking changes on any screen.
+    Object& screen = Screen(notice, "Saving", order::Ad + 1);
+    // It takes the first of these that covers nothing of the screen below it.
+    const std::vector<Place> rooms{Top(0, 20, 820, 80), Top(0, 150, 820, 80), Bottom(0, 24, 820, 80),
+                                   Top(0, 270, 820, 80)};
+    notice.text = Notice(screen, "", rooms.front(), 6);
+    KeepClear(notice.text->Self().Parent(), rooms);
 }
 
 void BuildHouseClip(Object& parent) {

@@ -1,6 +1,8 @@
 // The theme's moving elements.
 #include "content/ui/theme.h"
+#include "engine/game.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/ui.h"
 
 namespace content::theme {
 
@@ -22,6 +24,87 @@ private:
 Object& Animate(Node element, std::function<void(Object&, float)> pose) {
     return element->Add<Motion>(std::move(pose)).Self();
 }
+
+/// Moves its element to the clearest of its places whenever what lies under it changes.
+class KeepsClear : public Component {
+public:
+    explicit KeepsClear(std::vector<Place> places) : places(std::move(places)) {}
+
+private:
+    void OnSwitchOn() override { Settle(); }
+    void OnLateFrame() override { Settle(); }
+
+    void Settle() {
+        std::vector<Rect> things = ThingsShown();
+        Ref<ui::Box> box = Self().Get<ui::Box>();
+        if (Covered(Room(*box), things) == 0) return;
+        const Place* best = nullptr;
+        float least = kInfinity;
+        for (const Place& place : places) {
+            float covered = Covered(Room(place), things);
+            if (covered < least) std::tie(best, least) = std::pair{&place, covered};
+            if (covered == 0) break;
+        }
+        if (best) static_cast<Place&>(*box) = *best;
+    }
+
+    /// The rectangle that the element takes at that place, at its full size.
+    Rect Room(const Place& place) {
+        Ref<ui::Box> box = Self().Get<ui::Box>();
+        const Place was = *box;
+        const Vec3 scale = Self().LocalScale();
+        static_cast<Place&>(*box) = place;
+        if (scale != Vec3(1)) Self().SetLocalScale(Vec3(1));
+        Rect room = ui::ScreenRect(Self());
+        static_cast<Place&>(*box) = was;
+        if (scale != Vec3(1)) Self().SetLocalScale(scale);
+        return room;
+    }
+
+    /// What must stay in sight: texts, pictures and working controls, but not backdrops (pictures that hold a quarter
+    /// of the screen or span it, such as a dialog's panel or a bar), nor what lies mostly under a solid backdrop drawn
+    /// later.
+    std::vector<Rect> ThingsShown() const {
+        const std::vector<ui::GraphicInfo> graphics = ui::VisibleGraphics();
+        const Vec2 screen = ScreenSize() - 1.f;
+        const auto backdrop = [&](const ui::GraphicInfo& graphic) {
+            const Vec2 size = graphic.rect.Size();
+            return !graphic.text &&
+                   (size.x >= screen.x || size.y >= screen.y || size.x * size.y * 4 >= screen.x * screen.y);
+        };
+        std::vector<Rect> things;
+        for (auto graphic = graphics.begin(); graphic != graphics.end(); ++graphic) {
+            if (Within(*graphic->object) || backdrop(*graphic) || (!graphic->text && graphic->opacity < 0.4f)) continue;
+            const float area = graphic->rect.Size().x * graphic->rect.Size().y;
+            const bool hidden = std::any_of(graphic + 1, graphics.end(), [&](const ui::GraphicInfo& above) {
+                return above.opacity >= 0.8f && backdrop(above) && Covered(graphic->rect, {above.rect}) * 4 >= area * 3;
+            });
+            if (!hidden) things.push_back(graphic->rect);
+        }
+        for (const ui::ControlInfo& control : ui::VisibleControls()) {
+            if (control.usable && !control.swiped && !Within(*control.object)) things.push_back(control.rect);
+        }
+        return things;
+    }
+
+    bool Within(const Object& object) const {
+        for (const Object* at = &object; at; at = at->Parent().Get()) {
+            if (at == &Self()) return true;
+        }
+        return false;
+    }
+
+    static float Covered(const Rect& room, const std::vector<Rect>& things) {
+        float covered = 0;
+        for (const Rect& thing : things) {
+            Vec2 overlap = glm::min(room.max, thing.max) - glm::max(room.min, thing.min);
+            if (overlap.x > 0 && overlap.y > 0) covered += overlap.x * overlap.y;
+        }
+        return covered;
+    }
+
+    std::vector<Place> places;
+};
 
 float Wave(float age, float perSecond) { return 0.5f - 0.5f * std::cos(age * perSecond * 2 * kPi); }
 
@@ -64,6 +147,10 @@ ui::Text& Notice(Node parent, std::string text, Place place, float seconds) {
     plate.Get<ui::Image>()->catchesTouches = false;
     HideAfter(PopIn(plate), seconds);
     return Label(plate, std::move(text), Inset(28, 10, 28, 10), 38);
+}
+
+Object& KeepClear(Node element, std::vector<Place> places) {
+    return element->Add<KeepsClear>(std::move(places)).Self();
 }
 
 Object& Pointer(Node target, Vec2 from) {

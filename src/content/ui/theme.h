@@ -175,6 +175,10 @@ ui::Text& Flash(Node parent, std::string text, Place place = Center(0, 240, 1400
                 Color color = colors::Accent);
 /// The same as a line on a plate. Switch on the returned text's parent.
 ui::Text& Notice(Node parent, std::string text, Place place = Top(0, 170, 1000, 100), float seconds = 3);
+/// While on, keeps the element at the first of its places that lies on nothing else shown on the screen: no text,
+/// control or picture, though a panel or a backdrop may lie under it where it is bare. With none clear, the least
+/// covered.
+Object& KeepClear(Node element, std::vector<Place> places);
 /// A pulsing ring round the target and an arrow that bobs toward it from the side `from`. It starts off.
 Object& Pointer(Node target, Vec2 from = {0, 1});
 /// Pieces that fly up from the place, fall and are gone. It starts off. Without a sprite they are confetti.

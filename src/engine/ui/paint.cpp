@@ -247,4 +247,40 @@ std::vector<std::string> VisibleTexts() {
     return texts;
 }
 
+std::vector<GraphicInfo> VisibleGraphics() {
+    std::vector<GraphicInfo> found;
+    for (const Canvas* canvas : ActiveCanvases()) {
+        if (canvas->inWorld) continue;
+        Walk(*canvas, [&](Shown& element) {
+            if (element.alpha < kUnseen) return false;
+            const Rect window = element.clipped ? element.clip : Rect{{}, ScreenSize()};
+            for (auto& component : element.object->Components()) {
+                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                if (!graphic || !graphic->IsEnabled() || graphic->color.a * element.alpha < kUnseen) continue;
+                Rect rect = element.placement.Bounds();
+                auto* text = dynamic_cast<Text*>(graphic);
+                if (text) {
+                    const Text::Lines& lines = text->Set(element.placement.size);
+                    if (lines.glyphs.empty()) continue;
+                    // The same box of a glyph as a link word's.
+                    rect = {Vec2(kInfinity), Vec2(-kInfinity)};
+                    for (const auto& glyph : lines.glyphs) {
+                        for (Vec2 corner : {glyph.pen - Vec2(0, 0.3f) * lines.size,
+                                            glyph.pen + Vec2(glyph.advance, 0.9f) * lines.size}) {
+                            Vec2 pixel = element.placement.ToScreen(corner);
+                            rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
+                        }
+                    }
+                }
+                if (auto* image = dynamic_cast<Image*>(graphic); image && image->fillAmount <= 0) continue;
+                if (Overlap(rect, window))
+                    found.push_back({const_cast<Object*>(element.object), rect, canvas->sortOrder,
+                                     graphic->color.a * element.alpha, text != nullptr});
+            }
+            return true;
+        });
+    }
+    return found;
+}
+
 }  // namespace engine::ui

@@ -21,4 +21,15 @@ std::vector<ControlInfo> VisibleControls();
 /// Without their tags.
 std::vector<std::string> VisibleTexts();
 
+/// An image or a text that a screen canvas draws.
+struct GraphicInfo {
+    Ref<Object> object;
+    Rect rect;  ///< pixels from the bottom left: a text's glyphs, an image's whole rectangle
+    int canvasOrder = 0;
+    float opacity = 1;  ///< its colour's alpha, faded with what it inherits
+    bool text = false;
+};
+/// From the bottom to the top; what a clip or the screen's edge hides entirely is left out.
+std::vector<GraphicInfo> VisibleGraphics();
+
 }  // namespace engine::ui
