@@ -656,8 +656,11 @@ TEST(Prefs, WhatStandsBesideTheFileIsNeverFollowedReadWithoutEndOrWrittenThrough
         pid_t child = fork();
         if (child == 0) {
             alarm(10);
+#ifndef __SANITIZE_ADDRESS__
+            // The address sanitizer's shadow needs far more room than the game itself.
             rlimit memory{4ul << 30, 4ul << 30};
             setrlimit(RLIMIT_AS, &memory);
+#endif
             testing::internal::CaptureStderr();
             Game game({folder});
             int coins = prefs::GetInt("Coins");
