@@ -21,7 +21,9 @@ public:
     bool drawsSky = true;       ///< without it, a texture camera lights its subject from the front, whatever the hour
     Color background = kBlack;  ///< without a sky; kClear gives a portrait with no backdrop
     int frameInterval = 1;      ///< a texture camera draws every Nth frame; at 0, once each time it is switched on
-    /// What it follows. Labels in the world that face it give way when they stand between it and its subject.
+    /// What it follows. Labels in the world that face it give way when they stand between it and its subject, and
+    /// so do the parts of meshes near it that may be left out (MeshView::hiddenNear): the subject's own meshes tell
+    /// where it is.
     Ref<Object> subject;
 
     /// The screen camera that draws; empty when there is none.

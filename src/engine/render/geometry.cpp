@@ -57,11 +57,21 @@ void AddSpheres(const Mesh& mesh, MeshFacts& facts) {
 }
 
 void AppendVisibleFaces(std::vector<uint32_t>& indices, const Mesh& mesh, const MeshFacts& facts, const Mat4& model,
-                        const Viewpoint& view, bool twoSided, size_t shown) {
+                        const Viewpoint& view, bool twoSided, uint32_t hidden) {
+    // The runs of triangles that are looked at: all but the hidden parts.
+    std::array<std::pair<size_t, size_t>, 33> runs;
+    size_t runCount = 0, from = 0;
+    for (size_t part = 0; hidden && part < facts.parts.size(); ++part) {
+        if (!(hidden >> part & 1)) continue;
+        if (facts.parts[part].first > from) runs[runCount++] = {from, facts.parts[part].first};
+        from = facts.parts[part].end;
+    }
+    if (facts.faces.size() > from) runs[runCount++] = {from, facts.faces.size()};
     const bool clipped = !facts.spheres.empty();
-    shown = std::min(shown, facts.faces.size());
     if (twoSided && !clipped) {
-        indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.begin() + shown * 3);
+        for (const auto& [first, end] : std::span(runs.data(), runCount)) {
+            indices.insert(indices.end(), mesh.indices.begin() + first * 3, mesh.indices.begin() + end * 3);
+        }
         return;
     }
     // The planes of the view in the mesh's own space, each with the length of its normal, which scaling changed.
@@ -74,10 +84,9 @@ void AppendVisibleFaces(std::vector<uint32_t>& indices, const Mesh& mesh, const 
     const glm::mat3 toLocal = glm::inverse(glm::mat3(model));
     const Vec4 eye = view.parallel ? Vec4(toLocal * -view.forward, 0) : Vec4(toLocal * (view.eye - Vec3(model[3])), 1);
     const float least = LeastFace(facts, model, view, eye);
-    const size_t first = indices.size();
-    indices.resize(first + shown * 3);
-    uint32_t* out = indices.data() + first;
-    const uint32_t* corners = mesh.indices.data();
+    const size_t start = indices.size();
+    indices.resize(start + facts.faces.size() * 3);
+    uint32_t* out = indices.data() + start;
     const auto inView = [&](const Vec4& sphere) {
         for (size_t i = 0; i < planes.size(); ++i) {
             if (Dot(Vec3(planes[i]), Vec3(sphere)) + planes[i].w <= -sphere.w * lengths[i]) return false;
@@ -85,11 +94,14 @@ void AppendVisibleFaces(std::vector<uint32_t>& indices, const Mesh& mesh, const 
         return true;
     };
     // Every triangle is copied and only the kept ones move the end on: no branch on the common path.
-    for (size_t face = 0; face < shown; ++face, corners += 3) {
-        std::copy_n(corners, 3, out);
-        const bool kept =
-            (twoSided || glm::dot(facts.faces[face], eye) > least) && (!clipped || inView(facts.spheres[face]));
-        out += kept ? 3 : 0;
+    for (const auto& [first, end] : std::span(runs.data(), runCount)) {
+        const uint32_t* corners = mesh.indices.data() + first * 3;
+        for (size_t face = first; face < end; ++face, corners += 3) {
+            std::copy_n(corners, 3, out);
+            const bool kept =
+                (twoSided || glm::dot(facts.faces[face], eye) > least) && (!clipped || inView(facts.spheres[face]));
+            out += kept ? 3 : 0;
+        }
     }
     indices.resize(out - indices.data());
 }
@@ -100,10 +112,10 @@ void Stream::Clear() {
 }
 
 void Stream::AddMesh(const Mesh& mesh, const MeshFacts& facts, const Mat4& model, Color tint, const Viewpoint& view,
-                     bool twoSided, size_t shown) {
+                     bool twoSided, uint32_t hidden) {
     constexpr uint32_t kUnused = ~0u;
     const size_t first = indices.size();
-    AppendVisibleFaces(indices, mesh, facts, model, view, twoSided, shown);
+    AppendVisibleFaces(indices, mesh, facts, model, view, twoSided, hidden);
     renumbered.assign(mesh.vertices.size(), kUnused);
     const glm::mat3 turn(model);
     const Vec3 offset(model[3]);

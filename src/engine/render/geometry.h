@@ -29,10 +29,10 @@ struct Viewpoint {
 };
 
 /// Lists the triangles that face the viewpoint and are not far smaller than a pixel. Doing this here, and not leaving
-/// it to the driver, halves the cost of drawing in software. Only the first `shown` of the mesh's triangles are
-/// looked at: a part that the camera stands in is left out so.
+/// it to the driver, halves the cost of drawing in software. The parts of the mesh (MeshFacts::parts) whose bits are
+/// set in `hidden` are left out.
 void AppendVisibleFaces(std::vector<uint32_t>& indices, const Mesh& mesh, const MeshFacts& facts, const Mat4& model,
-                        const Viewpoint& view, bool twoSided, size_t shown = SIZE_MAX);
+                        const Viewpoint& view, bool twoSided, uint32_t hidden = 0);
 
 /// Has AppendVisibleFaces also leave out the mesh's triangles that lie wholly outside the view, which pays for a mesh
 /// that is drawn alone and reaches far beyond the picture.
@@ -42,7 +42,7 @@ void AddSpheres(const Mesh& mesh, MeshFacts& facts);
 struct Stream : Mesh {
     void Clear();
     void AddMesh(const Mesh& mesh, const MeshFacts& facts, const Mat4& model, Color tint, const Viewpoint& view,
-                 bool twoSided, size_t shown = SIZE_MAX);
+                 bool twoSided, uint32_t hidden = 0);
     void AddParticles(const ParticleSystem& system, const MeshFacts* meshFacts, const Viewpoint& view);
     void AddRibbon(const Ribbon& ribbon, const Viewpoint& view);
     void AddQuad(Vec3 center, Vec3 halfAcross, Vec3 halfUp, Color color);

@@ -192,11 +192,19 @@ MeshFacts Examine(const MeshPtr& mesh) {
         facts.faces.emplace_back(area, -Dot(area, a.position));
         facts.palette = facts.palette && a.uv == b.uv && a.uv == c.uv;
     }
-    facts.hideableFace = std::min(mesh->hideableFrom / 3, facts.faces.size());
-    facts.hideable = facts.hideableFace == 0 ? facts.bounds : Bounds{Vec3(kInfinity), Vec3(-kInfinity)};
-    for (size_t i = facts.hideableFace * 3; facts.hideableFace > 0 && i < facts.faces.size() * 3; ++i) {
-        const Vec3 point = mesh->vertices[mesh->indices[i]].position;
-        facts.hideable = {glm::min(facts.hideable.min, point), glm::max(facts.hideable.max, point)};
+    constexpr size_t kMostParts = 32;
+    std::vector<size_t> starts = mesh->hideableParts.empty() ? std::vector<size_t>{0} : mesh->hideableParts;
+    if (starts.size() > kMostParts) starts.resize(kMostParts);
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t first =
+            std::max(std::min(starts[i] / 3, facts.faces.size()), facts.parts.empty() ? 0 : facts.parts.back().end);
+        const size_t end = i + 1 < starts.size() ? std::min(starts[i + 1] / 3, facts.faces.size()) : facts.faces.size();
+        if (end <= first) continue;
+        MeshFacts::Part& part = facts.parts.emplace_back(first, end, Bounds{Vec3(kInfinity), Vec3(-kInfinity)});
+        for (size_t corner = first * 3; corner < end * 3; ++corner) {
+            const Vec3 point = mesh->vertices[mesh->indices[corner]].position;
+            part.bounds = {glm::min(part.bounds.min, point), glm::max(part.bounds.max, point)};
+        }
     }
     return facts;
 }

@@ -37,9 +37,13 @@ struct MeshFacts {
     float radius = 0;
     std::vector<Vec4> faces;    ///< the plane of each triangle, scaled by its area
     std::vector<Vec4> spheres;  ///< round each triangle, centre and radius; only for meshes drawn alone
-    size_t hideableFace = 0;    ///< the first triangle of the part that a camera may stand in, or all if none
-    Bounds hideable;            ///< round that part
-    bool palette = true;        ///< every triangle shows a single texel
+    /// A run of triangles that a view may leave out (Mesh::hideableParts).
+    struct Part {
+        size_t first, end;
+        Bounds bounds;
+    };
+    std::vector<Part> parts;  ///< in order, each beginning where the one before ends, the last at the end
+    bool palette = true;      ///< every triangle shows a single texel
     GLuint buffer = 0;
     std::weak_ptr<const Mesh> source;
 };

@@ -15,9 +15,11 @@ public:
     Color tint = kWhite;  ///< for this view alone; the material is shared
     bool castsShadow = true;
     float drawDistance = 0;  ///< 0 is as far as the camera sees
-    /// The mesh's part that a camera may swing into (see Mesh::hideableFrom), such as a tree's crown, is left out of
-    /// a camera's picture while the camera is inside that part's own box or this near it; 0 never. The rest of the
-    /// mesh is still drawn, a map's flat view draws it all, and its shadow is whole.
+    /// Metres in front of a camera within which each of the mesh's parts that a camera may come close to (see
+    /// Mesh::hideableParts), such as a tree's trunk or crown, is left out of its picture while it would hide some of
+    /// the camera's subject, standing between the two; 0 never. A part beside that line is drawn, however near, but
+    /// one that the camera stands in, or is as near as its near clip to that part's box, is left out all the same.
+    /// The other parts are still drawn, a map's flat view draws them all, and the shadow is whole.
     float hiddenNear = 0;
 };
 

@@ -28,11 +28,48 @@ bool InRange(const Camera& camera, int layer, float distance, float limit) {
     return (camera.layers >> layer & 1) && (cull <= 0 || distance < cull) && (limit <= 0 || distance < limit);
 }
 
-/// Whether the eye stands in the part of the mesh that a camera may swing into, or within `near` metres of its box.
-bool StandsIn(const MeshFacts& facts, const Object& object, Vec3 eye, float near) {
-    if (facts.hideableFace >= facts.faces.size()) return false;
-    const Vec3 nearest = object.ToWorld(glm::clamp(object.ToLocal(eye), facts.hideable.min, facts.hideable.max));
-    return Distance(nearest, eye) < near;
+/// The boxes in the world of the mesh views of the object and its active descendants.
+void AddMeshBoxes(Gpu& gpu, const Object& object, LayerMask layers, std::vector<Bounds>& boxes) {
+    const Ref<MeshView> view = object.Get<MeshView>();
+    if (view && view->IsEnabled() && view->mesh && view->material && (layers >> object.Layer() & 1)) {
+        const MeshFacts& facts = gpu.Facts(view->mesh);
+        const Mat4& model = object.Matrix();
+        const Vec3 center(model * Vec4(facts.bounds.Center(), 1)), half = facts.bounds.Size() / 2.f;
+        const Vec3 reach =
+            glm::abs(Vec3(model[0])) * half.x + glm::abs(Vec3(model[1])) * half.y + glm::abs(Vec3(model[2])) * half.z;
+        if (!facts.faces.empty()) boxes.push_back({center - reach, center + reach});
+    }
+    for (const Object* child : object.Children()) {
+        if (child->IsActive()) AddMeshBoxes(gpu, *child, layers, boxes);
+    }
+}
+
+/// Whether some of the triangle lies inside all the planes, which are positive inside: what is left of it once cut by
+/// each in turn.
+template <size_t kPlanes>
+bool Crosses(const std::array<Vec4, kPlanes>& planes, const std::array<Vec3, 3>& triangle) {
+    std::array<Vec3, 3 + kPlanes> polygon, cut;
+    std::copy(triangle.begin(), triangle.end(), polygon.begin());
+    size_t corners = 3;
+    for (const Vec4& plane : planes) {
+        size_t kept = 0;
+        for (size_t i = 0; i < corners; ++i) {
+            const Vec3 a = polygon[i], b = polygon[(i + 1) % corners];
+            const float above = Dot(Vec3(plane), a) + plane.w, next = Dot(Vec3(plane), b) + plane.w;
+            if (above >= 0) cut[kept++] = a;
+            if ((above >= 0) != (next >= 0)) cut[kept++] = a + (b - a) * (above / (above - next));
+        }
+        if (kept == 0) return false;
+        std::swap(polygon, cut);
+        corners = kept;
+    }
+    return true;
+}
+
+/// Whether those parts are all there is to the mesh.
+bool LeavesNothing(const MeshFacts& facts, uint32_t hidden) {
+    const uint32_t all = facts.parts.size() >= 32 ? ~0u : (1u << facts.parts.size()) - 1;
+    return !facts.parts.empty() && facts.parts.front().first == 0 && hidden == all;
 }
 
 SkyLook Overcast(SkyLook look, float amount) {
@@ -180,6 +217,7 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
     ground.clear();
     large.clear();
     blended.clear();
+    FindSightline(camera, view);
     for (const Placed& item : placed) {
         if (!(camera.layers >> item.layer & 1) || !view.Sees(item.center, item.radius)) continue;
         const MeshView& mesh = *item.view;
@@ -188,12 +226,12 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
             view.parallel ? Dot(item.center - view.eye, view.forward) : Distance(item.center, view.eye);
         const float distance = toCenter - item.radius;
         if (!InRange(camera, item.layer, distance, mesh.drawDistance)) continue;
-        // Only what the camera stands in is left out: never the whole of a tree that it merely passes near.
-        size_t shown = item.facts->faces.size();
-        if (mesh.hiddenNear > 0 && !view.parallel && distance < mesh.hiddenNear &&
-            StandsIn(*item.facts, mesh.Self(), view.eye, mesh.hiddenNear)) {
-            shown = item.facts->hideableFace;
-            if (shown == 0) continue;
+        // What stops no camera may stand by the lens: of it, the parts that would hide the subject are left out, but
+        // not those beside, which would be seen to blink out.
+        uint32_t hidden = 0;
+        if (mesh.hiddenNear > 0 && !view.parallel && distance < mesh.hiddenNear) {
+            hidden = PartsLeftOut(item, view, mesh.hiddenNear, camera.nearClip);
+            if (LeavesNothing(*item.facts, hidden)) continue;
         }
         if (item.radius * view.pixelScale < kSmallestSeen * (view.parallel ? 1 : distance)) continue;
         if (item.radius > 4 && !view.Sees(item.facts->bounds, mesh.Self().Matrix())) continue;
@@ -201,8 +239,8 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
         const bool shadowed = sunView && distance < kShadowedRange && sunView->Sees(item.center, item.radius) &&
                               (item.radius < 4 || sunView->Sees(item.facts->bounds, mesh.Self().Matrix()));
         auto& list = IsBlended(material) ? blended : IsLarge(mesh) ? large : mesh.castsShadow ? small : ground;
-        list.push_back(
-            {toCenter, &material, FeaturesOf(material, item.facts->palette, shadowed), &item, nullptr, nullptr, shown});
+        list.push_back({toCenter, &material, FeaturesOf(material, item.facts->palette, shadowed), &item, nullptr,
+                        nullptr, hidden});
     }
     for (const ParticleSystem* system : ParticleSystem::All()) {
         if (system->Particles().empty() || !system->material) continue;
@@ -229,6 +267,89 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
     std::ranges::sort(large, {},
                       [](const Item& item) { return std::pair(!item.placed->view->castsShadow, item.distance); });
     std::ranges::stable_sort(blended, std::greater(), &Item::distance);
+}
+
+void Painter::FindSightline(const Camera& camera, const Viewpoint& view) {
+    sightline.seen = false;
+    const Object* subject = camera.subject.Get();
+    if (view.parallel || !subject || !subject->IsActive()) return;
+    subjectBoxes.clear();
+    AddMeshBoxes(gpu, *subject, camera.layers, subjectBoxes);
+    if (subjectBoxes.empty()) return;
+    // How far a box reaches to each side of the picture's middle, at a distance of 1; planes round that.
+    const auto sides = [&](const Bounds& box, std::array<Vec4, 4>& planes) {
+        Vec2 low(kInfinity), high(-kInfinity);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 offset = Vec3(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                     corner & 4 ? box.max.z : box.min.z) -
+                                view.eye;
+            const float depth = Dot(offset, view.forward);
+            if (depth < camera.nearClip) return false;
+            const Vec2 slope = Vec2(Dot(offset, view.right), Dot(offset, view.up)) / depth;
+            low = glm::min(low, slope);
+            high = glm::max(high, slope);
+        }
+        const Vec3 normals[] = {view.right - view.forward * low.x, view.forward * high.x - view.right,
+                                view.up - view.forward * low.y, view.forward * high.y - view.up};
+        for (int side = 0; side < 4; ++side) planes[side] = Vec4(normals[side], -Dot(normals[side], view.eye));
+        return true;
+    };
+    Bounds whole = subjectBoxes.front();
+    for (const Bounds& box : subjectBoxes) whole = {glm::min(whole.min, box.min), glm::max(whole.max, box.max)};
+    if (!sides(whole, sightline.sides)) return;
+    sightline.pieces.resize(subjectBoxes.size());
+    for (size_t i = 0; i < subjectBoxes.size(); ++i) sides(subjectBoxes[i], sightline.pieces[i]);
+    sightline.depth = Dot(whole.Center() - view.eye, view.forward);
+    sightline.seen = true;
+}
+
+uint32_t Painter::PartsLeftOut(const Placed& item, const Viewpoint& view, float reach, float near) const {
+    const MeshFacts& facts = *item.facts;
+    const Object& object = item.view->Self();
+    const Vec3 eye = object.ToLocal(view.eye);
+    // One that the eye stands in would fill the picture, or show its inside.
+    uint32_t hidden = 0;
+    for (size_t part = 0; part < facts.parts.size(); ++part) {
+        const Bounds& box = facts.parts[part].bounds;
+        if (Distance(object.ToWorld(glm::clamp(eye, box.min, box.max)), view.eye) < near) hidden |= 1u << part;
+    }
+    if (!sightline.seen) return hidden;
+    // The room from the near clip up to `reach` in front of the eye, or to the subject: round all of it, and round
+    // each of the subject's meshes.
+    const Vec4 cap(-view.forward, Dot(view.forward, view.eye) + std::min(reach, sightline.depth));
+    const Vec4 front(view.forward, -Dot(view.forward, view.eye) - near);
+    const std::array<Vec4, 6> room{
+        sightline.sides[0], sightline.sides[1], sightline.sides[2], sightline.sides[3], cap, front};
+    const auto inRoom = [&](const std::array<Vec3, 3>& triangle) {
+        return Crosses(room, triangle) && std::ranges::any_of(sightline.pieces, [&](const std::array<Vec4, 4>& piece) {
+                   return Crosses(std::array{piece[0], piece[1], piece[2], piece[3], cap, front}, triangle);
+               });
+    };
+    const Mat4& model = object.Matrix();
+    std::array<Vec4, 6> local;
+    for (size_t i = 0; i < room.size(); ++i) local[i] = room[i] * model;
+    const Mesh& mesh = *item.view->mesh;
+    const bool twoSided = item.view->material->twoSided;
+    for (size_t part = 0; part < facts.parts.size(); ++part) {
+        const MeshFacts::Part& run = facts.parts[part];
+        const Vec3 center = run.bounds.Center(), half = run.bounds.Size() / 2.f;
+        if (hidden >> part & 1 || std::ranges::any_of(local, [&](Vec4 plane) {
+                return Dot(Vec3(plane), center) + plane.w + Dot(glm::abs(Vec3(plane)), half) < 0;
+            })) {
+            continue;
+        }
+        // Its box may only graze the room: a triangle that is drawn must reach into it.
+        const auto world = [&](uint32_t vertex) { return Vec3(model * Vec4(mesh.vertices[vertex].position, 1)); };
+        for (size_t face = run.first; face < run.end; ++face) {
+            if (!twoSided && glm::dot(facts.faces[face], Vec4(eye, 1)) <= 0) continue;
+            const uint32_t* corner = &mesh.indices[face * 3];
+            if (inRoom({world(corner[0]), world(corner[1]), world(corner[2])})) {
+                hidden |= 1u << part;
+                break;
+            }
+        }
+    }
+    return hidden;
 }
 
 const Program& Painter::Prepare(unsigned features, const Mat4& model, Color color) {
@@ -269,7 +390,7 @@ void Painter::AddToStream(const Item& item, const Viewpoint& view) {
         const MeshView& mesh = *item.placed->view;
         if (item.placed->radius > 10) AddSpheres(*mesh.mesh, *item.placed->facts);
         stream.AddMesh(*mesh.mesh, *item.placed->facts, mesh.Self().Matrix(), mesh.tint, view, item.material->twoSided,
-                       item.shown);
+                       item.hidden);
     }
 }
 
@@ -339,7 +460,7 @@ void Painter::Paint(const Camera& camera, glm::ivec2 size, const DrawList& world
         const size_t first = faces.size();
         AddSpheres(*mesh.mesh, *item.placed->facts);
         AppendVisibleFaces(faces, *mesh.mesh, *item.placed->facts, mesh.Self().Matrix(), view, mesh.material->twoSided,
-                           item.shown);
+                           item.hidden);
         largeBatches.push_back({&item, first, faces.size() - first});
     }
     useTarget();

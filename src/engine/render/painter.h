@@ -45,12 +45,25 @@ private:
         const Placed* placed = nullptr;
         const ParticleSystem* particles = nullptr;
         const Ribbon* ribbon = nullptr;
-        size_t shown = SIZE_MAX;  ///< of a mesh's triangles, how many from the first are drawn
+        uint32_t hidden = 0;  ///< of a mesh's parts that may be left out (MeshFacts::parts), those that are
+    };
+    /// The room between the eye and the camera's subject, which the parts of meshes that may be left out keep clear.
+    struct Sightline {
+        bool seen = false;  ///< false without a subject, or with one that reaches beside or behind the eye
+        /// Planes through the eye, positive inside: round the subject's box, and round the box of each of its meshes.
+        std::array<Vec4, 4> sides;
+        std::vector<std::array<Vec4, 4>> pieces;
+        float depth = 0;  ///< of the subject's middle, in front of the eye
     };
 
     void BeginPass(const Mat4& viewProjection);
     void ChooseLight(const Camera& camera, const Viewpoint& view);
     void Gather(const Camera& camera, const Viewpoint& view);
+    /// Where the camera's subject is in the picture, from the boxes of its meshes.
+    void FindSightline(const Camera& camera, const Viewpoint& view);
+    /// Of the mesh's parts that may be left out, those that are: each of which a triangle that faces the eye reaches
+    /// into the sight line between `near` and `reach` in front of the eye, and each whose box the eye is `near`.
+    uint32_t PartsLeftOut(const Placed& item, const Viewpoint& view, float reach, float near) const;
     unsigned FeaturesOf(const Material& material, bool palette, bool shadowed) const;
     const Program& Prepare(unsigned features, const Mat4& model = Mat4(1), Color color = kWhite);
     void Prepare(const Material& material, unsigned features, const Mat4& model = Mat4(1), Color tint = kWhite);
@@ -83,6 +96,8 @@ private:
     Stream stream;
     std::vector<uint32_t> faces;
     std::vector<FlatGroup> flatGroups;
+    Sightline sightline;
+    std::vector<Bounds> subjectBoxes;
 
     SkyLook sceneLight, light;
     Mat4 viewProjection, toShadow;

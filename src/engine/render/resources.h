@@ -52,10 +52,11 @@ struct RendererNote {
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
-    /// Where in `indices` the triangles begin of the part that a camera may stand in, such as a tree's crown or a
-    /// stall's roof, which a view with `hiddenNear` leaves out of the picture while the camera is inside that part's
-    /// own bounds; the rest, such as the trunk, is drawn all the same. 0 makes the whole mesh that part.
-    size_t hideableFrom = 0;
+    /// Where in `indices` the triangles begin of each part that a camera may come close to, such as a tree's trunk
+    /// and its crown, or a stall's posts and its roof, which a view with `hiddenNear` may leave out of the picture
+    /// one by one. Each part runs to the start of the next, the last to the end; the triangles before the first are
+    /// always drawn. None makes the whole mesh one such part. At most 32: any more are taken as one with the 32nd.
+    std::vector<size_t> hideableParts;
     mutable RendererNote note;
 };
 using MeshPtr = std::shared_ptr<const Mesh>;

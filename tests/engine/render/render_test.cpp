@@ -137,11 +137,12 @@ void AddBox(Mesh& mesh, Vec3 low, Vec3 high, Pixel color) {
     }
 }
 
-/// A blue trunk 2.5 m high, and over it a red crown 4 m across and 4 m high that a camera may stand in.
+/// A blue trunk 2.5 m high, and over it a red crown 4 m across and 4 m high: two parts that a camera may come close to.
 MeshPtr MakeTree(bool drawnAlone) {
     auto mesh = std::make_shared<Mesh>();
+    mesh->hideableParts.push_back(0);
     AddBox(*mesh, {-0.2f, 0, -0.2f}, {0.2f, 2.5f, 0.2f}, Pixel(0, 0, 255, 255));
-    mesh->hideableFrom = mesh->indices.size();
+    mesh->hideableParts.push_back(mesh->indices.size());
     AddBox(*mesh, {-2, 2.5f, -2}, {2, 6.5f, 2}, Pixel(255, 0, 0, 255));
     // Unused vertices make it large enough to be drawn alone rather than in a shared draw.
     if (drawnAlone) mesh->vertices.resize(1000, mesh->vertices.back());
@@ -151,8 +152,9 @@ MeshPtr MakeTree(bool drawnAlone) {
 std::string Text(Vec3 color) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", color.r, color.g, color.b); }
 bool IsRed(Vec3 color) { return color.r > 0.2f && color.r > 3 * std::max(color.g, color.b); }
 bool IsBlue(Vec3 color) { return color.b > 0.2f && color.b > 3 * std::max(color.r, color.g); }
+bool IsGreen(Vec3 color) { return color.g > 0.2f && color.g > 3 * std::max(color.r, color.b); }
 
-TEST_F(RenderTest, OfATreeThatACameraPassesOnlyTheCrownItStandsInIsLeftOutAndTheTrunkAndShadowStay) {
+TEST_F(RenderTest, OfATreeThatACameraWithoutASubjectPassesOnlyTheCrownItStandsInIsLeftOutAndTheTrunkAndShadowStay) {
     lighting::SetSky(MakeSky("Sky", {.toSun = Normalize({1, 1, 0})}));
     camera.orthographic = false;
     AddTile({}, 10, MakeMaterial("Grey", Shading::Lit, Color(0.5f, 0.5f, 0.5f, 1)));
@@ -170,7 +172,7 @@ TEST_F(RenderTest, OfATreeThatACameraPassesOnlyTheCrownItStandsInIsLeftOutAndThe
             // Two trees 6 m apart, which share a draw when they are small.
             Object& near = NewObject("Tree");
             Object& far = NewObject("Tree", {-6, 0, 0});
-            for (Object* tree : {&near, &far}) tree->Add<MeshView>(mesh, material).hiddenNear = 0.3f;
+            for (Object* tree : {&near, &far}) tree->Add<MeshView>(mesh, material).hiddenNear = 4;
 
             // 4 m from the trunk, within the whole tree's sphere but outside the crown: both are drawn.
             camera.Self().SetPose({0, 2, -4}, Euler(0, 0, 0));
@@ -199,6 +201,58 @@ TEST_F(RenderTest, OfATreeThatACameraPassesOnlyTheCrownItStandsInIsLeftOutAndThe
             camera.orthographic = false;
             near.Destroy();
             far.Destroy();
+            Frames(1);
+        }
+    }
+}
+
+TEST_F(RenderTest, OfPropsByTheLensOnlyThePartsBetweenTheCameraAndItsSubjectAreLeftOutAndTheirShadowsStay) {
+    lighting::SetSky(MakeSky("Sky", {.toSun = Normalize({1, 0.5f, 0})}));
+    camera.orthographic = false;
+    AddTile({}, 10, MakeMaterial("Grey", Shading::Lit, Color(0.5f, 0.5f, 0.5f, 1)));
+    // A green subject 2 m high, 6 m ahead of the eye, which looks along +Z from 1.5 m up.
+    auto body = std::make_shared<Mesh>();
+    AddBox(*body, {-0.5f, 0, -0.5f}, {0.5f, 2, 0.5f}, Pixel(0, 255, 0, 255));
+    Object& subject = NewObject("Subject", {0, 0, 6});
+    subject.Add<MeshView>(body, MakeMaterial("Subject", Shading::Lit));
+    camera.subject = subject;
+    const auto seen = [&](Vec3 point) {
+        renderer.Draw({}, {});
+        const Vec3 at = camera.WorldToViewport(point) * float(kSize);
+        return Vec3(renderer.ReadPicture().At(int(at.x), int(at.y))) / 255.f;
+    };
+    for (bool drawnAlone : {false, true}) {
+        for (bool twoSided : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "drawn alone " << drawnAlone << ", two-sided " << twoSided);
+            const MaterialPtr material = MakeMaterial("Tree", Shading::Lit);
+            material->twoSided = twoSided;
+            const MeshPtr mesh = MakeTree(drawnAlone);
+            // One tree 3 m ahead, on the way to the subject, and one beside it, which share a draw when small.
+            Object& between = NewObject("Tree", {0, 0, 3});
+            Object& beside = NewObject("Tree", {-1.3f, 0, 3});
+            for (Object* tree : {&between, &beside}) tree->Add<MeshView>(mesh, material).hiddenNear = 4;
+
+            // The trunk on the way is left out and the subject is seen through it; the one beside stays, and so do
+            // both crowns, which are over the line to the subject. The missing trunk's shadow is still cast.
+            camera.Self().SetPose({0, 1.5f, 0}, Euler(0, 0, 0));
+            EXPECT_TRUE(IsGreen(seen({0, 1, 2.8f}))) << Text(seen({0, 1, 2.8f}));
+            EXPECT_TRUE(IsBlue(seen({-1.3f, 1, 2.8f}))) << Text(seen({-1.3f, 1, 2.8f}));
+            EXPECT_TRUE(IsRed(seen({0.5f, 2.5f, 4}))) << Text(seen({0.5f, 2.5f, 4}));
+            const Vec3 shaded = seen({-0.7f, 0, 3}), sunny = seen({0.7f, 0, 3});
+            EXPECT_LT(shaded.r, sunny.r * 0.7f) << Text(shaded) << " " << Text(sunny);
+
+            // Farther back than the reach, the trunk on the way is drawn.
+            camera.Self().SetPose({0, 1.5f, -1.5f}, Euler(0, 0, 0));
+            EXPECT_TRUE(IsBlue(seen({0, 1, 2.8f}))) << Text(seen({0, 1, 2.8f}));
+
+            // From inside a crown, looking at the subject, that crown is left out, as is the other one the eye is in.
+            camera.Self().SetPose({0, 4.5f, 3}, LookRotation(Vec3(0, 1, 6) - Vec3(0, 4.5f, 3)));
+            EXPECT_TRUE(IsGreen(seen({0, 1, 6}))) << Text(seen({0, 1, 6}));
+            renderer.Draw({}, {});
+            const Texture picture = renderer.ReadPicture();
+            EXPECT_TRUE(std::ranges::none_of(picture.pixels, [](Pixel pixel) { return IsRed(Vec3(pixel) / 255.f); }));
+            between.Destroy();
+            beside.Destroy();
             Frames(1);
         }
     }
