@@ -59,6 +59,12 @@ protected:
         }
         return NewObject("Tile", position).Add<MeshView>(mesh, material).Self();
     }
+    /// The colour drawn where a point of the world falls in the camera's picture.
+    Vec3 SeenAt(Vec3 point) {
+        renderer.Draw({}, {});
+        const Vec3 at = camera.WorldToViewport(point) * float(kSize);
+        return Vec3(renderer.ReadPicture().At(int(at.x), int(at.y))) / 255.f;
+    }
     Vec3 ColorAt(float x, float z, const DrawList& screen = {}) {
         renderer.Draw({}, screen);
         return Vec3(renderer.ReadPicture().At(int(x * 5) + 50, int(z * 5) + 50)) / 255.f;
@@ -158,11 +164,6 @@ TEST_F(RenderTest, OfATreeThatACameraWithoutASubjectPassesOnlyTheCrownItStandsIn
     lighting::SetSky(MakeSky("Sky", {.toSun = Normalize({1, 1, 0})}));
     camera.orthographic = false;
     AddTile({}, 10, MakeMaterial("Grey", Shading::Lit, Color(0.5f, 0.5f, 0.5f, 1)));
-    const auto seen = [&](Vec3 point) {
-        renderer.Draw({}, {});
-        const Vec3 at = camera.WorldToViewport(point) * float(kSize);
-        return Vec3(renderer.ReadPicture().At(int(at.x), int(at.y))) / 255.f;
-    };
     for (bool drawnAlone : {false, true}) {
         for (bool twoSided : {false, true}) {
             SCOPED_TRACE(testing::Message() << "drawn alone " << drawnAlone << ", two-sided " << twoSided);
@@ -176,27 +177,27 @@ TEST_F(RenderTest, OfATreeThatACameraWithoutASubjectPassesOnlyTheCrownItStandsIn
 
             // 4 m from the trunk, within the whole tree's sphere but outside the crown: both are drawn.
             camera.Self().SetPose({0, 2, -4}, Euler(0, 0, 0));
-            EXPECT_TRUE(IsRed(seen({0, 3, -2}))) << Text(seen({0, 3, -2}));
-            EXPECT_TRUE(IsBlue(seen({0, 1.5f, -0.2f}))) << Text(seen({0, 1.5f, -0.2f}));
+            EXPECT_TRUE(IsRed(SeenAt({0, 3, -2}))) << Text(SeenAt({0, 3, -2}));
+            EXPECT_TRUE(IsBlue(SeenAt({0, 1.5f, -0.2f}))) << Text(SeenAt({0, 1.5f, -0.2f}));
 
             // Inside the crown and looking down, the trunk is seen, and so is the crown's shadow, toward -X.
             camera.Self().SetPose({0, 4.5f, 0}, Euler(90, 0, 0));
-            EXPECT_TRUE(IsBlue(seen({0, 2.5f, 0}))) << Text(seen({0, 2.5f, 0}));
+            EXPECT_TRUE(IsBlue(SeenAt({0, 2.5f, 0}))) << Text(SeenAt({0, 2.5f, 0}));
             renderer.Draw({}, {});
             const Texture picture = renderer.ReadPicture();
             EXPECT_TRUE(std::ranges::none_of(picture.pixels, [](Pixel pixel) { return IsRed(Vec3(pixel) / 255.f); }));
-            const Vec3 shaded = seen({-1.5f, 0, 1}), sunny = seen({1.5f, 0, 1});
+            const Vec3 shaded = SeenAt({-1.5f, 0, 1}), sunny = SeenAt({1.5f, 0, 1});
             EXPECT_LT(shaded.r, sunny.r * 0.7f) << Text(shaded) << " " << Text(sunny);
 
             // Looking out of it, the other tree, in the same draw, keeps its crown.
             camera.Self().SetPose({0, 4.5f, 0}, Euler(0, -90, 0));
-            EXPECT_TRUE(IsRed(seen({-4, 4.5f, 0}))) << Text(seen({-4, 4.5f, 0}));
+            EXPECT_TRUE(IsRed(SeenAt({-4, 4.5f, 0}))) << Text(SeenAt({-4, 4.5f, 0}));
 
             // A map's flat view draws all of it: from inside, the crown's underside is seen when it has two sides.
             camera.orthographic = true;
             camera.Self().SetPose({0, 4.5f, 0}, Euler(90, 0, 0));
             if (twoSided) {
-                EXPECT_TRUE(IsRed(seen({1, 2.5f, 1}))) << Text(seen({1, 2.5f, 1}));
+                EXPECT_TRUE(IsRed(SeenAt({1, 2.5f, 1}))) << Text(SeenAt({1, 2.5f, 1}));
             }
             camera.orthographic = false;
             near.Destroy();
@@ -216,11 +217,6 @@ TEST_F(RenderTest, OfPropsByTheLensOnlyThePartsBetweenTheCameraAndItsSubjectAreL
     Object& subject = NewObject("Subject", {0, 0, 6});
     subject.Add<MeshView>(body, MakeMaterial("Subject", Shading::Lit));
     camera.subject = subject;
-    const auto seen = [&](Vec3 point) {
-        renderer.Draw({}, {});
-        const Vec3 at = camera.WorldToViewport(point) * float(kSize);
-        return Vec3(renderer.ReadPicture().At(int(at.x), int(at.y))) / 255.f;
-    };
     for (bool drawnAlone : {false, true}) {
         for (bool twoSided : {false, true}) {
             SCOPED_TRACE(testing::Message() << "drawn alone " << drawnAlone << ", two-sided " << twoSided);
@@ -235,19 +231,19 @@ TEST_F(RenderTest, OfPropsByTheLensOnlyThePartsBetweenTheCameraAndItsSubjectAreL
             // The trunk on the way is left out and the subject is seen through it; the one beside stays, and so do
             // both crowns, which are over the line to the subject. The missing trunk's shadow is still cast.
             camera.Self().SetPose({0, 1.5f, 0}, Euler(0, 0, 0));
-            EXPECT_TRUE(IsGreen(seen({0, 1, 2.8f}))) << Text(seen({0, 1, 2.8f}));
-            EXPECT_TRUE(IsBlue(seen({-1.3f, 1, 2.8f}))) << Text(seen({-1.3f, 1, 2.8f}));
-            EXPECT_TRUE(IsRed(seen({0.5f, 2.5f, 4}))) << Text(seen({0.5f, 2.5f, 4}));
-            const Vec3 shaded = seen({-0.7f, 0, 3}), sunny = seen({0.7f, 0, 3});
+            EXPECT_TRUE(IsGreen(SeenAt({0, 1, 2.8f}))) << Text(SeenAt({0, 1, 2.8f}));
+            EXPECT_TRUE(IsBlue(SeenAt({-1.3f, 1, 2.8f}))) << Text(SeenAt({-1.3f, 1, 2.8f}));
+            EXPECT_TRUE(IsRed(SeenAt({0.5f, 2.5f, 4}))) << Text(SeenAt({0.5f, 2.5f, 4}));
+            const Vec3 shaded = SeenAt({-0.7f, 0, 3}), sunny = SeenAt({0.7f, 0, 3});
             EXPECT_LT(shaded.r, sunny.r * 0.7f) << Text(shaded) << " " << Text(sunny);
 
             // Farther back than the reach, the trunk on the way is drawn.
             camera.Self().SetPose({0, 1.5f, -1.5f}, Euler(0, 0, 0));
-            EXPECT_TRUE(IsBlue(seen({0, 1, 2.8f}))) << Text(seen({0, 1, 2.8f}));
+            EXPECT_TRUE(IsBlue(SeenAt({0, 1, 2.8f}))) << Text(SeenAt({0, 1, 2.8f}));
 
             // From inside a crown, looking at the subject, that crown is left out, as is the other one the eye is in.
             camera.Self().SetPose({0, 4.5f, 3}, LookRotation(Vec3(0, 1, 6) - Vec3(0, 4.5f, 3)));
-            EXPECT_TRUE(IsGreen(seen({0, 1, 6}))) << Text(seen({0, 1, 6}));
+            EXPECT_TRUE(IsGreen(SeenAt({0, 1, 6}))) << Text(SeenAt({0, 1, 6}));
             renderer.Draw({}, {});
             const Texture picture = renderer.ReadPicture();
             EXPECT_TRUE(std::ranges::none_of(picture.pixels, [](Pixel pixel) { return IsRed(Vec3(pixel) / 255.f); }));
