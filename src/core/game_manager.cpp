@@ -88,11 +88,7 @@ void GameManager::TurnDirectionArrows() {
         if (!arrow) continue;
         bool shown = currentPlayerMode == form && (OnQuest || isOnMapQuest);
         arrow->SetActive(shown);
-        // Level, for its form's camera looks at it from a little above: tipped toward a goal on the ground it would
-        // be seen end on.
-        if (Ref<Object> goal = MapPath->Goal();
-            shown && goal && Length(Flat(goal->Position() - arrow->Position())) > 0.1f)
-            arrow->LookAt(arrow->Position() + Flat(goal->Position() - arrow->Position()));
+        if (Ref<Object> goal = MapPath->Goal(); shown && goal) arrow->LookAt(goal->Position());
     }
 }
 

@@ -300,7 +300,7 @@ TEST_F(Forms, OnAQuestTheArrowLetsGoOfAReachedGoalWithTheRouteSwitchedOffAsWithI
     }
 }
 
-TEST_F(Forms, OnAQuestTheArrowOfEachFormStaysLevelAndOffTheMiddleOfItsView) {
+TEST_F(Forms, OnAQuestTheArrowOfEachFormPointsAtAGoalFarBelowFromOffTheMiddleOfItsView) {
     PatchRemote(R"({"quest_Data": {"FirstCallTime": 5}})");
     StartInCity();
     driver->TapWhenUsable("GameManager.NextCallScreen");
@@ -317,8 +317,7 @@ TEST_F(Forms, OnAQuestTheArrowOfEachFormStaysLevelAndOffTheMiddleOfItsView) {
         Object& goal = NewObject("Goal", Flat(arrow->Position()) + ahead * 70.f);
         mapPathCreator::Instance->SetTarget(goal);
         driver->Wait(0.5f);
-        EXPECT_LT(std::abs(arrow->Forward().y), 0.02f) << form;
-        EXPECT_GT(Dot(arrow->Forward(), ahead), 0.99f) << form;
+        EXPECT_GT(Dot(arrow->Forward(), Normalize(goal.Position() - arrow->Position())), 0.99f) << form;
         const Vec3 seen = Camera::Current()->WorldToViewport(arrow->Position());
         EXPECT_GT(Length(Vec2(seen) - Vec2(0.5f)), 0.06f) << form << " at " << seen.x << ", " << seen.y;
         goal.Destroy();
