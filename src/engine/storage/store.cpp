@@ -179,7 +179,7 @@ void Store::Tell() {
 int Store::Open(bool read) {
     std::error_code ignored;
     std::filesystem::create_directories(DataDir(), ignored);
-    if (KindOf(file) == Kind::Other || !SideFilesFit(file)) return SQLITE_CANTOPEN;
+    if (!StandsAlone(file) || !SideFilesFit(file)) return SQLITE_CANTOPEN;
     // A file that is not there, or not the one this run wrote, is made anew: all that memory holds goes in.
     auto before = IdentityOf(file);
     bool madeAnew = before == std::pair<dev_t, ino_t>{} || (opened != std::pair<dev_t, ino_t>{} && before != opened);
@@ -226,8 +226,9 @@ void Store::ReadOnly() {
         case Kind::Other: return;
         case Kind::Plain: break;
     }
-    // Side files that SQLite may not touch leave the file alone to be read, from a copy of it by itself.
-    if (!SideFilesFit(file)) {
+    // A file reached through a link or a second name, or side files that SQLite may not touch, leave the file alone
+    // to be read, from a copy of it by itself.
+    if (!StandsAlone(file) || !SideFilesFit(file)) {
         ReadPrivateCopy(file, nullptr, [this](const std::string& copy) {
             return ReadAt(UriOf(copy), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI);
         });

@@ -160,14 +160,14 @@ Kind KindOf(const std::string& path) {
     return S_ISREG(info.st_mode) ? Kind::Plain : Kind::Other;
 }
 
-bool SideFileFits(const std::string& path) {
+bool StandsAlone(const std::string& path) {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
     return S_ISREG(info.st_mode) && info.st_nlink == 1;
 }
 
 bool SideFilesFit(const std::string& database) {
-    return std::ranges::all_of(kSideSuffixes, [&](const char* suffix) { return SideFileFits(database + suffix); });
+    return std::ranges::all_of(kSideSuffixes, [&](const char* suffix) { return StandsAlone(database + suffix); });
 }
 
 std::string UriOf(const std::string& file, const char* query) {

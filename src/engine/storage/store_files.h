@@ -18,10 +18,10 @@ enum class Kind { Absent, Plain, Other };
 /// What stands at a path, links followed: a FIFO or device would block an open for good, so only a regular file
 /// is plain.
 Kind KindOf(const std::string& path);
-/// Whether a file that SQLite keeps beside a database (its WAL, shared memory or journal) is absent or a regular
-/// file of its own: not a link, with one name. Through either SQLite would write over some other file.
-bool SideFileFits(const std::string& path);
-/// The same of every side file of `database`.
+/// Whether the store may let SQLite write at a path: nothing is there, or a regular file of its own, not a link and
+/// with one name. Through a link or a second name SQLite would write over some other file.
+bool StandsAlone(const std::string& path);
+/// The same of every file that SQLite keeps beside `database`: its WAL, shared memory and journal.
 bool SideFilesFit(const std::string& database);
 /// An SQLite address naming the path, so that no folder, whatever its first letters, is taken for an address.
 std::string UriOf(const std::string& file, const char* query = "");

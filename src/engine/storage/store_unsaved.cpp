@@ -15,7 +15,7 @@ constexpr double kFirstBackOff = 0.1, kLongestBackOff = 5;
 bool IsDamage(int result) { return (result & 0xff) == SQLITE_CORRUPT || (result & 0xff) == SQLITE_NOTADB; }
 
 /// The file may be written only as itself: never through a link, a second name, or a FIFO.
-bool MayWrite(const std::string& path) { return SideFileFits(path) && SideFileFits(path + "-journal"); }
+bool MayWrite(const std::string& path) { return StandsAlone(path) && StandsAlone(path + "-journal"); }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ bool Store::KeepUnsaved() {
 }
 
 Store::Found Store::ReadUnsaved(const std::string& path, int flags, std::vector<Row>& rows) {
-    if (KindOf(path) != Kind::Plain || !SideFileFits(path + "-journal")) return Found::Unreadable;
+    if (KindOf(path) != Kind::Plain || !StandsAlone(path + "-journal")) return Found::Unreadable;
     sqlite3* side = nullptr;
     sqlite3_stmt* row = nullptr;
     rows.clear();
@@ -92,7 +92,7 @@ void Store::TakeUnsaved(bool atStart) {
     std::vector<Row> rows;
     Found found = ReadUnsaved(unsaved, SQLITE_OPEN_READONLY, rows);
     // Held by another program, it still reads as it stood at its last commit.
-    if (found == Found::Unreadable && KindOf(unsaved) == Kind::Plain && SideFileFits(unsaved + "-journal")) {
+    if (found == Found::Unreadable && KindOf(unsaved) == Kind::Plain && StandsAlone(unsaved + "-journal")) {
         ReadPrivateCopy(unsaved, "-journal", [&](const std::string& copy) {
             found = ReadUnsaved(copy, SQLITE_OPEN_READWRITE, rows);
             return found != Found::Unreadable;

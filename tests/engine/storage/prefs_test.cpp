@@ -641,6 +641,16 @@ TEST(Prefs, WhatStandsBesideTheFileIsNeverFollowedReadWithoutEndOrWrittenThrough
         {"a second name of a read-only file elsewhere", "preferences.db-wal",
          [](auto& path) { std::filesystem::create_hard_link(path.parent_path().parent_path() / "elsewhere", path); },
          prefs::Saving::Held},
+        {"the store itself a link to a file elsewhere", "preferences.db",
+         [](auto& path) {
+             auto moved = path.parent_path().parent_path() / "elsewhere.db";
+             std::filesystem::rename(path, moved);
+             std::filesystem::create_symlink(moved, path);
+         },
+         prefs::Saving::Held},
+        {"the store itself with a second name", "preferences.db",
+         [](auto& path) { std::filesystem::create_hard_link(path, path.parent_path().parent_path() / "elsewhere.db"); },
+         prefs::Saving::Held},
     };
     for (auto& [name, at, put, state] : cases) {
         SCOPED_TRACE(name);
@@ -674,6 +684,9 @@ TEST(Prefs, WhatStandsBesideTheFileIsNeverFollowedReadWithoutEndOrWrittenThrough
                   std::filesystem::perms(0444));
         std::ifstream kept(elsewhere);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not the game's");
+        if (std::filesystem::exists(dir.path / "elsewhere.db")) {
+            EXPECT_EQ(Outsider(dir.path, "elsewhere.db").Stored("Coins"), 1000);
+        }
     }
 }
 
