@@ -59,6 +59,11 @@ protected:
         }
         return NewObject("Tile", position).Add<MeshView>(mesh, material).Self();
     }
+    static MaterialPtr TreeMaterial(bool twoSided) {
+        MaterialPtr material = MakeMaterial("Tree", Shading::Lit);
+        material->twoSided = twoSided;
+        return material;
+    }
     /// The colour drawn where a point of the world falls in the camera's picture.
     Vec3 SeenAt(Vec3 point) {
         renderer.Draw({}, {});
@@ -167,8 +172,7 @@ TEST_F(RenderTest, OfATreeThatACameraWithoutASubjectPassesOnlyTheCrownItStandsIn
     for (bool drawnAlone : {false, true}) {
         for (bool twoSided : {false, true}) {
             SCOPED_TRACE(testing::Message() << "drawn alone " << drawnAlone << ", two-sided " << twoSided);
-            const MaterialPtr material = MakeMaterial("Tree", Shading::Lit);
-            material->twoSided = twoSided;
+            const MaterialPtr material = TreeMaterial(twoSided);
             const MeshPtr mesh = MakeTree(drawnAlone);
             // Two trees 6 m apart, which share a draw when they are small.
             Object& near = NewObject("Tree");
@@ -220,8 +224,7 @@ TEST_F(RenderTest, OfPropsByTheLensOnlyThePartsBetweenTheCameraAndItsSubjectAreL
     for (bool drawnAlone : {false, true}) {
         for (bool twoSided : {false, true}) {
             SCOPED_TRACE(testing::Message() << "drawn alone " << drawnAlone << ", two-sided " << twoSided);
-            const MaterialPtr material = MakeMaterial("Tree", Shading::Lit);
-            material->twoSided = twoSided;
+            const MaterialPtr material = TreeMaterial(twoSided);
             const MeshPtr mesh = MakeTree(drawnAlone);
             // One tree 3 m ahead, on the way to the subject, and one beside it, which share a draw when small.
             Object& between = NewObject("Tree", {0, 0, 3});
