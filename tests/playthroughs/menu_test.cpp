@@ -210,6 +210,50 @@ TEST_F(Menu, TheBootAndTheExitWindowSayWhatIsTrueOfSaving) {
     EXPECT_TRUE(std::filesystem::exists(dataDir.path / "preferences.unsaved.db"));
 }
 
+TEST_F(Menu, TheNoticeSaysWhatBecameOfAnEarlierRunsFileOnceItNoLongerWaits) {
+    const auto journal = dataDir.path / "preferences.unsaved.db-journal";
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"The earlier run's progress is saved too", [&] { std::filesystem::remove(journal); }},
+        {"An earlier run's file was damaged; it is kept aside",
+         [&] {
+             std::filesystem::remove(journal);
+             std::ofstream(dataDir.path / "preferences.unsaved.db") << std::string(5000, 'x');
+         }},
+        // A new version empties the store as the game starts, the waiting file with it.
+        {"This version starts afresh, without the earlier run's progress",
+         [&] {
+             sqlite3* db = nullptr;
+             sqlite3_open((dataDir.path / "preferences.db").c_str(), &db);
+             EXPECT_EQ(sqlite3_exec(db, "UPDATE preferences SET value = '0.1' WHERE key = 'CurrentVersion'", nullptr,
+                                    nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+         }},
+    };
+    for (auto& [words, end] : ends) {
+        SCOPED_TRACE(words);
+        Open();
+        std::string version = prefs::GetString("CurrentVersion");
+        driver.reset();
+        LeaveUnsaved(dataDir.path, version, 5000);
+        ASSERT_EQ(mkfifo(journal.c_str(), 0644), 0);
+        bool atBoot = std::string_view(words).starts_with("This version");
+        if (atBoot) end();
+        auto& game = Start();
+        if (!atBoot) {
+            game.Await(
+                "the file waiting", [] { return prefs::SavingState() == prefs::Saving::Waiting; }, 10);
+            end();
+        }
+        game.Await(
+            "the notice", [&] { return game.Shows(words); }, 10);
+        EXPECT_FALSE(game.Shows("saved too") && !std::string_view(words).ends_with("saved too"));
+        EXPECT_FALSE(std::filesystem::exists(dataDir.path / "preferences.unsaved.db"));
+        driver.reset();
+        std::filesystem::remove(journal);
+    }
+}
+
 TEST_F(Menu, ABadRemoteValueStopsTheUpdateAtItsKey) {
     for (const char* bad : {R"("not json")", "[1]", R"({"AtvBike_1": true})", R"({"AtvBike_1": 1e30})"}) {
         std::ofstream(dataDir.path / "remote-config.json") << fmt::format(

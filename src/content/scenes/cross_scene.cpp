@@ -52,23 +52,32 @@ private:
     void OnFrame() override {
         int changes = prefs::SavingChanges();
         if (changes == std::exchange(seen, changes)) return;
-        auto was = std::exchange(state, prefs::SavingState());
-        switch (state) {
+        // What became of an earlier run's file is told once, as its wait ends, even when that came before the
+        // notice's first look.
+        auto earlier = prefs::WhatBecameOfTheEarlierRun();
+        bool earlierEnded = std::exchange(told, earlier) != earlier;
+        switch (prefs::SavingState()) {
             case prefs::Saving::Held: text->text = "<icon=alert> Progress is not being saved right now"; break;
             case prefs::Saving::Waiting:
                 text->text = "This run is saved; an earlier run's progress waits to be read";
                 break;
-            default:
-                text->text = was == prefs::Saving::Waiting ? "The earlier run's progress is saved too"
-                                                           : "Progress is being saved again";
+            default: text->text = earlierEnded ? WhatBecameOf(earlier) : "Progress is being saved again";
         }
         // Switched on afresh, the plate pops in and hides itself after its time.
         Object& plate = *text->Self().Parent();
         plate.SetActive(false);
         plate.SetActive(true);
     }
+    static const char* WhatBecameOf(prefs::EarlierRun earlier) {
+        switch (earlier) {
+            case prefs::EarlierRun::SetAside: return "An earlier run's file was damaged; it is kept aside, unread";
+            case prefs::EarlierRun::Cleared: return "This version starts afresh, without the earlier run's progress";
+            case prefs::EarlierRun::Empty: return "The earlier run's file held no progress; this run is saved";
+            default: return "The earlier run's progress is saved too";
+        }
+    }
     int seen = 0;
-    prefs::Saving state = prefs::Saving::On;
+    prefs::EarlierRun told = prefs::EarlierRun::None;
 };
 
 /// Follows the saving state in a text that stays on screen, such as a dialog's.

@@ -51,6 +51,7 @@ void KeepOwnRun(const std::string& key, Value current) {
 }
 Saving SavingState() { return TheStore().state; }
 int SavingChanges() { return TheStore().changes; }
+EarlierRun WhatBecameOfTheEarlierRun() { return TheStore().earlier; }
 void CheckSaved() { TheStore().Check(); }
 
 }  // namespace engine::prefs

@@ -41,6 +41,15 @@ enum class Saving {
 Saving SavingState();
 /// Counts the changes of `SavingState()`, so that a watcher sees each one even when it polls.
 int SavingChanges();
+/// What became of an earlier run's progress that waited to be read, once it waits no longer.
+enum class EarlierRun {
+    None,      ///< none has waited in this run
+    Taken,     ///< what it held is saved, below what this run saved while it waited
+    SetAside,  ///< it was damaged, or another program's, and is kept beside the store without being read
+    Cleared,   ///< the store was emptied, as a new version does, before it could be read
+    Empty,     ///< it held nothing of the game's
+};
+EarlierRun WhatBecameOfTheEarlierRun();
 /// Looks whether the file is still there, and writes it again with all the store holds when it is gone: for a
 /// screen that is about to say that progress is saved.
 void CheckSaved();

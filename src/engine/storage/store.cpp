@@ -1,3 +1,4 @@
+// The preference store's own file: opening, reading and writing it, and holding changes while it will not take them.
 #include "engine/storage/store.h"
 
 #include <sqlite3.h>
@@ -14,17 +15,11 @@
 namespace engine::prefs {
 namespace {
 
-// A frame may wait this long for another writer; the next try comes later rather than stall play.
-constexpr int kPlayBusyMs = 15;
-// At start and at quit the game waits longer, once.
-constexpr int kStartBusyMs = 500, kQuitBusyMs = 2000;
 constexpr double kFirstBackOff = 0.1, kLongestBackOff = 5;
 // Another writer that holds the file only for a moment is not worth a word to the player.
 constexpr double kBusyBeforeTelling = 1;
 
 int Primary(int result) { return result & 0xff; }
-// Only what SQLite calls damaged is set aside; any other failure may pass, and the file must then still be there.
-bool IsDamage(int result) { return Primary(result) == SQLITE_CORRUPT || Primary(result) == SQLITE_NOTADB; }
 bool IsBusy(int result) { return Primary(result) == SQLITE_BUSY || Primary(result) == SQLITE_LOCKED; }
 
 std::pair<dev_t, ino_t> IdentityOf(const std::string& path) {
@@ -32,11 +27,25 @@ std::pair<dev_t, ino_t> IdentityOf(const std::string& path) {
     return stat(path.c_str(), &info) == 0 ? std::pair{info.st_dev, info.st_ino} : std::pair<dev_t, ino_t>{};
 }
 
+// Keys saved while an earlier run's file waited to be read, with that file: they stand over its values when it is
+// read at last. Made only while a file waits, and gone once it has been read.
+constexpr const char* kNotes = "newer_than_unsaved";
+
 }  // namespace
 
-Shape ShapeOf(sqlite3* db, const std::set<std::string>& columns, int& result) {
+bool IsDamage(int result) { return Primary(result) == SQLITE_CORRUPT || Primary(result) == SQLITE_NOTADB; }
+
+void Retry::Failed(bool again) {
+    wait = again ? std::min(wait * 2, kLongestBackOff) : kFirstBackOff;
+    at = timing::RealNow() + wait;
+}
+
+bool Retry::Due() const { return timing::RealNow() >= at; }
+
+Shape ShapeOf(sqlite3* db, const char* table, const std::set<std::string>& columns, int& result) {
     sqlite3_stmt* row = nullptr;
-    result = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('preferences')", -1, &row, nullptr);
+    result = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?)", -1, &row, nullptr);
+    if (result == SQLITE_OK) sqlite3_bind_text(row, 1, table, -1, SQLITE_STATIC);
     std::set<std::string> found;
     while (result == SQLITE_OK && (result = sqlite3_step(row)) == SQLITE_ROW) {
         result = SQLITE_OK;
@@ -94,7 +103,7 @@ Store::Store(std::map<std::string, Value> ownKeys) : ownKeys(std::move(ownKeys))
     }
     if (result != SQLITE_OK) {
         Close();
-        if (!known) ReadOnly();
+        if (!known) ReadWithoutWriting();
         Hold(result, true);
     }
     TakeUnsaved(true);
@@ -123,7 +132,9 @@ void Store::DeleteAll() {
     pending.clear();
     wipe = true;
     // What the last run left unwritten came before the wipe, and goes with it.
-    if (std::exchange(unsavedWaiting, false)) takingUnsaved = true;
+    if (std::exchange(unsavedWaiting, false)) takingUnsaved = true, earlier = EarlierRun::Cleared;
+    written.clear();
+    noted.clear();
     Flush(false, true);
 }
 
@@ -145,12 +156,12 @@ bool Store::Flush(bool quitting, bool now) {
         wipe = false;
         return true;
     }
-    if (unsavedWaiting && (quitting || timing::RealNow() >= unsavedRetryAt)) TakeUnsaved(false);
+    if (unsavedWaiting && (quitting || unsavedRetry.Due())) TakeUnsaved(false);
     // At quit the file is looked at even with nothing to write: a folder removed while play stood still would
     // otherwise take all of it.
     if (db && (quitting || !pending.empty() || wipe) && Vanished()) MakeAgain();
-    if (pending.empty() && !wipe) return true;
-    if (!known || (!quitting && !now && timing::RealNow() < retryAt)) return false;
+    if (pending.empty() && !wipe && !forgetNotes) return true;
+    if (!known || (!quitting && !now && !retry.Due())) return false;
     int result = SQLITE_OK;
     if (!db) {
         // A folder made again needs its lock again, or a second copy could start on it.
@@ -162,16 +173,21 @@ bool Store::Flush(bool quitting, bool now) {
         result = WritePending();
     }
     if (result != SQLITE_OK) return Hold(result, false), false;
+    if (wipe || forgetNotes) notesStored = false;
+    if (unsavedWaiting && (!written.empty() || !noted.empty())) notesStored = true;
+    forgetNotes = false;
     pending.clear();
     wipe = false;
     heldSince.reset();
-    if (std::exchange(takingUnsaved, false)) RemoveWithJournal(unsaved);
+    // The notes go only after the file that they are of, so that a kill between the two never reads that file
+    // again without them.
+    if (std::exchange(takingUnsaved, false)) RemoveWithJournal(unsaved), forgetNotes = notesStored;
     if (std::exchange(told, false)) Warn(fmt::format("Progress is saved in {} again.", file));
-    Tell();
+    UpdateSavingState();
     return true;
 }
 
-void Store::Tell() {
+void Store::UpdateSavingState() {
     Saving now = DataDir().empty() ? Saving::Off : told ? Saving::Held : unsavedWaiting ? Saving::Waiting : Saving::On;
     if (std::exchange(state, now) != now) ++changes;
 }
@@ -179,11 +195,14 @@ void Store::Tell() {
 int Store::Open(bool read) {
     std::error_code ignored;
     std::filesystem::create_directories(DataDir(), ignored);
-    if (!StandsAlone(file) || !SideFilesFit(file)) return SQLITE_CANTOPEN;
+    // The file may be reached through the player's own link or have a second name, as a backup of hard links
+    // gives it; its side files lie where SQLite keeps them.
+    const std::string kept = WhereSqliteKeeps(file);
+    if (KindOf(file) == Kind::Other || !SideFilesFit(kept)) return SQLITE_CANTOPEN;
     // A file that is not there, or not the one this run wrote, is made anew: all that memory holds goes in.
     auto before = IdentityOf(file);
     bool madeAnew = before == std::pair<dev_t, ino_t>{} || (opened != std::pair<dev_t, ino_t>{} && before != opened);
-    LetSideFilesBeWritten(file);
+    LetSideFilesBeWritten(kept);
     int result = sqlite3_open_v2(UriOf(file).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
                                  nullptr);
     if (result != SQLITE_OK) return result;
@@ -217,18 +236,18 @@ void Store::MakeAgain() {
     // Whatever was in the file is gone with it; memory holds all of it.
     for (auto& [key, value] : values) pending.insert_or_assign(key, value);
     wipe = true;
-    retryAt = 0;
+    retry.Now();
 }
 
-void Store::ReadOnly() {
+void Store::ReadWithoutWriting() {
     switch (KindOf(file)) {
         case Kind::Absent: known = true; return;
         case Kind::Other: return;
         case Kind::Plain: break;
     }
-    // A file reached through a link or a second name, or side files that SQLite may not touch, leave the file alone
-    // to be read, from a copy of it by itself.
-    if (!StandsAlone(file) || !SideFilesFit(file)) {
+    // Side files that SQLite may not open leave the file alone to be read, from a copy of it by itself.
+    const std::string kept = WhereSqliteKeeps(file);
+    if (!SideFilesFit(kept)) {
         ReadPrivateCopy(file, nullptr, [this](const std::string& copy) {
             return ReadAt(UriOf(copy), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI);
         });
@@ -237,11 +256,11 @@ void Store::ReadOnly() {
     if (ReadAt(UriOf(file, "mode=ro"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) return;
     // With no WAL, the file alone is the newest state; SQLite may read it as one that nobody changes.
     struct stat wal {};
-    bool noWal = stat((file + "-wal").c_str(), &wal) != 0 ? errno == ENOENT : S_ISREG(wal.st_mode) && !wal.st_size;
+    bool noWal = stat((kept + "-wal").c_str(), &wal) != 0 ? errno == ENOENT : S_ISREG(wal.st_mode) && !wal.st_size;
     if (noWal && ReadAt(UriOf(file, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) return;
     // Another program holds the file, or the folder cannot take the WAL's index: a private copy of the database
     // and its WAL, in a folder that can, reads as the file would.
-    ReadPrivateCopy(file, "-wal", [this](const std::string& copy) {
+    ReadPrivateCopy(kept, "-wal", [this](const std::string& copy) {
         return ReadAt(UriOf(copy), SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI);
     });
 }
@@ -254,28 +273,54 @@ bool Store::ReadAt(const std::string& uri, int flags) {
 }
 
 int Store::Read() {
-    int result = SQLITE_OK;
-    switch (ShapeOf(db, {"key", "value"}, result)) {
-        case Shape::Unreadable: return result;
-        // Not the store's own table: what it holds cannot be told apart from damage.
-        case Shape::Foreign: return SQLITE_CORRUPT;
-        case Shape::Missing: values.clear(), known = true; return SQLITE_OK;
-        case Shape::Ours: break;
-    }
-    sqlite3_stmt* row = nullptr;
-    result = sqlite3_prepare_v2(db, "SELECT key, value FROM preferences", -1, &row, nullptr);
+    // The values and the notes beside them are read as they stood at one moment.
+    int result = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) return result;
     std::unordered_map<std::string, Value> read;
-    while ((result = sqlite3_step(row)) == SQLITE_ROW) {
-        auto key = TextOf(row, 0);
-        auto value = ValueOf(row, 1);
-        if (key && value) read[*key] = *value;
+    switch (ShapeOf(db, "preferences", {"key", "value"}, result)) {
+        // Not the store's own table: what it holds cannot be told apart from damage.
+        case Shape::Foreign: result = SQLITE_CORRUPT; break;
+        case Shape::Unreadable:
+        case Shape::Missing: break;
+        case Shape::Ours: {
+            sqlite3_stmt* row = nullptr;
+            result = sqlite3_prepare_v2(db, "SELECT key, value FROM preferences", -1, &row, nullptr);
+            while (result == SQLITE_OK && (result = sqlite3_step(row)) == SQLITE_ROW) {
+                result = SQLITE_OK;
+                auto key = TextOf(row, 0);
+                auto value = ValueOf(row, 1);
+                if (key && value) read[*key] = *value;
+            }
+            sqlite3_finalize(row);
+            if (result == SQLITE_DONE) result = SQLITE_OK;
+        }
     }
-    sqlite3_finalize(row);
-    if (result != SQLITE_DONE) return result;
+    if (result == SQLITE_OK) result = ReadNotes();
+    sqlite3_exec(db, result == SQLITE_OK ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return result;
     values = std::move(read);
     known = true;
     return SQLITE_OK;
+}
+
+int Store::ReadNotes() {
+    noted.clear();
+    waitingFile.clear();
+    notesStored = false;
+    int result = SQLITE_OK;
+    // A table of that name but not of this shape is not the store's, and is left as it is.
+    if (ShapeOf(db, kNotes, {"key", "unsaved"}, result) != Shape::Ours) return result;
+    sqlite3_stmt* row = nullptr;
+    result = sqlite3_prepare_v2(db, fmt::format("SELECT key, unsaved FROM {}", kNotes).c_str(), -1, &row, nullptr);
+    while (result == SQLITE_OK && (result = sqlite3_step(row)) == SQLITE_ROW) {
+        result = SQLITE_OK;
+        auto key = TextOf(row, 0);
+        auto of = TextOf(row, 1);
+        if (key && of) noted.insert(*key), waitingFile = *of;
+    }
+    sqlite3_finalize(row);
+    notesStored = true;
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 int Store::WritePending() {
@@ -300,20 +345,58 @@ int Store::WritePending() {
     }
     sqlite3_finalize(upsert);
     sqlite3_finalize(erase);
+    if (result == SQLITE_OK) result = WriteNotes();
     if (result == SQLITE_OK) result = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return result;
+}
+
+/// Inside the transaction of the changes that they are of. The notes in memory count once that has committed, so
+/// they are set again at each try.
+int Store::WriteNotes() {
+    bool drop = notesStored && (wipe || forgetNotes);
+    int result =
+        drop ? sqlite3_exec(db, fmt::format("DROP TABLE IF EXISTS {}", kNotes).c_str(), nullptr, nullptr, nullptr)
+             : SQLITE_OK;
+    bool keep = unsavedWaiting && (!written.empty() || !noted.empty());
+    if (result == SQLITE_OK && keep) {
+        result = sqlite3_exec(
+            db,
+            fmt::format("CREATE TABLE IF NOT EXISTS {}(key TEXT PRIMARY KEY, unsaved TEXT NOT NULL) WITHOUT ROWID",
+                        kNotes)
+                .c_str(),
+            nullptr, nullptr, nullptr);
+    }
+    sqlite3_stmt* note = nullptr;
+    if (result == SQLITE_OK && keep) {
+        result = sqlite3_prepare_v2(db, fmt::format("INSERT OR REPLACE INTO {} VALUES(?, ?)", kNotes).c_str(), -1,
+                                    &note, nullptr);
+    }
+    // Where the table is new, every key saved while the file waited goes in; else those of these changes.
+    bool all = !notesStored || drop;
+    std::set<std::string> keys = written;
+    if (all) keys.insert(noted.begin(), noted.end());
+    for (const std::string& key : keys) {
+        if (result != SQLITE_OK || !keep) break;
+        if (!all && !pending.contains(key)) continue;
+        sqlite3_bind_text(note, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(note, 2, waitingFile.data(), static_cast<int>(waitingFile.size()), SQLITE_STATIC);
+        result = sqlite3_step(note);
+        if (result == SQLITE_DONE) result = SQLITE_OK;
+        sqlite3_reset(note);
+    }
+    sqlite3_finalize(note);
     return result;
 }
 
 void Store::Hold(int result, bool atStart, const char* why) {
     double now = timing::RealNow();
     if (!IsBusy(result)) Close();
-    backOff = heldSince ? std::min(backOff * 2, kLongestBackOff) : kFirstBackOff;
+    retry.Failed(heldSince.has_value());
     if (!heldSince) heldSince = now;
-    retryAt = now + backOff;
     if (told || (IsBusy(result) && !atStart && now - *heldSince < kBusyBeforeTelling)) return;
     told = true;
-    Tell();
+    UpdateSavingState();
     const char* what = !known ? "The saved progress there cannot be read either; play goes on from the start"
                        : atStart && !values.empty() ? "Play goes on with the saved progress"
                                                     : "Play goes on";

@@ -1,5 +1,7 @@
+// How the preference store touches the files in its folder: kinds, links, bounded copies and scratch folders.
 #include "engine/storage/store_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,9 +25,12 @@ namespace engine::prefs {
 namespace {
 
 constexpr const char* kSideSuffixes[] = {"-wal", "-shm", "-journal"};
-// What a scratch folder of the game is called, now and in earlier releases.
-const std::regex kScratchName("alloy-city-(copy-)?[A-Za-z0-9]{6}"), kOwnName("alloy-city-copy-.*");
+// What a scratch folder of the game and the copies in it are called. A folder of that name is the game's only when
+// it also holds the mark, which the game alone writes.
+const std::regex kScratchName("alloy-city-copy-[A-Za-z0-9]{6}");
 const std::regex kScratchFile("copy[0-9]+\\.db(-wal|-shm|-journal)?");
+// SQLite follows no more links than this to a database.
+constexpr int kMostLinks = 100;
 
 /// A descriptor that closes itself.
 struct Fd {
@@ -104,24 +110,28 @@ std::filesystem::path AbsoluteFrom(const char* variable) {
 std::vector<std::filesystem::path> ScratchPlaces() {
     std::vector<std::filesystem::path> places;
     std::error_code error;
-    if (auto temporary = std::filesystem::temp_directory_path(error); !error) places.push_back(temporary);
+    auto temporary = AbsoluteFrom("TMPDIR");
+    places.push_back(temporary.empty() ? std::filesystem::path("/tmp") : temporary);
     if (auto runtime = AbsoluteFrom("XDG_RUNTIME_DIR"); !runtime.empty()) places.push_back(runtime);
     if (!DataDir().empty()) places.push_back(std::filesystem::absolute(DataDir(), error));
     return places;
 }
 
 /// A folder of this process's own, locked while it lives so that no other start takes it for a leftover, and gone
-/// with the object.
+/// with the object. Its mark, made before any copy, tells a later start that the folder is the game's.
 struct ScratchFolder {
     explicit ScratchFolder(const std::filesystem::path& place) : lock(-1) {
         std::string pattern = (place / "alloy-city-copy-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return;
         lock.fd = open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat held {
-        }, there{};
-        // Another start that cleared leftovers between the folder's making and its locking took it away.
-        if (!lock || flock(lock.fd, LOCK_EX | LOCK_NB) != 0 || fstat(lock.fd, &held) != 0 ||
-            lstat(pattern.c_str(), &there) != 0 || held.st_ino != there.st_ino || held.st_dev != there.st_dev) {
+        if (!lock || flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
+            rmdir(pattern.c_str());
+            return;
+        }
+        Fd mark(openat(lock.fd, kScratchMarkName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!mark || !WriteAll(mark.fd, kScratchMark.data(), kScratchMark.size()) ||
+            close(std::exchange(mark.fd, -1)) != 0) {
+            unlinkat(lock.fd, kScratchMarkName, 0);
             rmdir(pattern.c_str());
             return;
         }
@@ -152,6 +162,36 @@ std::optional<bool> CopyAndRead(const ScratchFolder& scratch, const std::string&
     return false;
 }
 
+/// Whether an open folder holds the game's mark and nothing else but this user's copies, all plain files of one
+/// name; `files` gets their names, the mark last.
+bool OnlyCopies(int folder, std::vector<std::string>& files) {
+    Fd listing(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* entries = listing ? fdopendir(std::exchange(listing.fd, -1)) : nullptr;
+    if (!entries) return false;
+    bool marked = false, fit = true;
+    while (dirent* entry = readdir(entries)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat info {};
+        bool mark = name == kScratchMarkName;
+        fit = fit && (mark || std::regex_match(name, kScratchFile)) &&
+              fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+              info.st_nlink == 1 && info.st_uid == geteuid();
+        if (!fit) break;
+        if (mark) {
+            Fd file(openat(folder, kScratchMarkName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            char bytes[kScratchMark.size() + 1];
+            marked = file && read(file.fd, bytes, sizeof bytes) == static_cast<ssize_t>(kScratchMark.size()) &&
+                     std::string_view(bytes, kScratchMark.size()) == kScratchMark;
+        } else {
+            files.push_back(name);
+        }
+    }
+    closedir(entries);
+    files.emplace_back(kScratchMarkName);
+    return fit && marked;
+}
+
 }  // namespace
 
 Kind KindOf(const std::string& path) {
@@ -160,14 +200,33 @@ Kind KindOf(const std::string& path) {
     return S_ISREG(info.st_mode) ? Kind::Plain : Kind::Other;
 }
 
-bool StandsAlone(const std::string& path) {
+bool AbsentOrLoneFile(const std::string& path) {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
     return S_ISREG(info.st_mode) && info.st_nlink == 1;
 }
 
+std::string WhereSqliteKeeps(const std::string& path) {
+    std::filesystem::path at = path;
+    for (int link = 0; link < kMostLinks; ++link) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, error))) break;
+        auto to = std::filesystem::read_symlink(at, error);
+        if (error) break;
+        // A relative link is read from the folder that holds it, as the system reads it, not by its letters.
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    return at.string();
+}
+
 bool SideFilesFit(const std::string& database) {
-    return std::ranges::all_of(kSideSuffixes, [&](const char* suffix) { return StandsAlone(database + suffix); });
+    return std::ranges::all_of(kSideSuffixes, [&](const char* suffix) {
+        struct stat info {};
+        if (lstat((database + suffix).c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+        // A backup made with hard links shares the game's own files; any other second name leads to a file that
+        // somebody else made.
+        return S_ISREG(info.st_mode) && (info.st_nlink == 1 || info.st_uid == geteuid());
+    });
 }
 
 std::string UriOf(const std::string& file, const char* query) {
@@ -231,31 +290,24 @@ bool ReadPrivateCopy(const std::string& source, const char* journal,
 
 void RemoveLeftoverCopies() {
     for (const auto& place : ScratchPlaces()) {
+        Fd parent(open(place.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         std::error_code error;
         for (auto it = std::filesystem::directory_iterator(place, error);
-             !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+             parent && !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
             std::string name = it->path().filename().string();
             if (!std::regex_match(name, kScratchName)) continue;
-            Fd folder(open(it->path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            Fd folder(openat(parent.fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             struct stat info {};
-            // Only a folder of this user's that no running game holds, and that holds nothing but copies.
+            // Only a folder of this user's that no running game holds.
             if (!folder || fstat(folder.fd, &info) != 0 || info.st_uid != geteuid() ||
                 flock(folder.fd, LOCK_EX | LOCK_NB) != 0) {
                 continue;
             }
-            // An earlier release named its folders as anyone might; those go only as it made them, private and
-            // with a copy in them.
-            bool ours = std::regex_match(name, kOwnName);
-            if (!ours && (info.st_mode & 07777) != 0700) continue;
-            bool onlyCopies = true, copies = ours;
-            std::error_code listing;
-            for (auto& entry : std::filesystem::directory_iterator(it->path(), listing)) {
-                bool copy =
-                    !entry.is_directory(listing) && std::regex_match(entry.path().filename().string(), kScratchFile);
-                onlyCopies = onlyCopies && copy;
-                copies = copies || copy;
-            }
-            if (onlyCopies && copies && !listing) std::filesystem::remove_all(it->path(), listing);
+            std::vector<std::string> files;
+            if (!OnlyCopies(folder.fd, files)) continue;
+            // Removed through the folder that was looked at, whatever has been put at its name since.
+            for (const auto& file : files) unlinkat(folder.fd, file.c_str(), 0);
+            unlinkat(parent.fd, name.c_str(), AT_REMOVEDIR);
         }
     }
 }

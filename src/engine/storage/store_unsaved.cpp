@@ -1,5 +1,6 @@
 // What a run could not write before it quit waits in a file of its own, read at the next start.
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/core.h"
 #include "engine/game.h"
@@ -9,13 +10,26 @@
 namespace engine::prefs {
 namespace {
 
-constexpr int kBusyMs = 15;
-constexpr double kFirstBackOff = 0.1, kLongestBackOff = 5;
-
-bool IsDamage(int result) { return (result & 0xff) == SQLITE_CORRUPT || (result & 0xff) == SQLITE_NOTADB; }
-
 /// The file may be written only as itself: never through a link, a second name, or a FIFO.
-bool MayWrite(const std::string& path) { return StandsAlone(path) && StandsAlone(path + "-journal"); }
+bool MayWrite(const std::string& path) { return AbsentOrLoneFile(path) && AbsentOrLoneFile(path + "-journal"); }
+
+/// Tells one file from another that may later stand at its name, and from itself once it has been changed.
+std::string IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return "";
+    return fmt::format("{}:{}:{}:{}.{:09}", info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec,
+                       info.st_mtim.tv_nsec);
+}
+
+/// Whether a database holds no table at all: a file of no bytes reads as one.
+bool HoldsNoTable(sqlite3* db) {
+    sqlite3_stmt* row = nullptr;
+    bool none =
+        sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table'", -1, &row, nullptr) == SQLITE_OK &&
+        sqlite3_step(row) == SQLITE_DONE;
+    sqlite3_finalize(row);
+    return none;
+}
 
 }  // namespace
 
@@ -53,16 +67,18 @@ bool Store::KeepUnsaved() {
 }
 
 Store::Found Store::ReadUnsaved(const std::string& path, int flags, std::vector<Row>& rows) {
-    if (KindOf(path) != Kind::Plain || !StandsAlone(path + "-journal")) return Found::Unreadable;
+    if (KindOf(path) != Kind::Plain || !AbsentOrLoneFile(path + "-journal")) return Found::Unreadable;
     sqlite3* side = nullptr;
     sqlite3_stmt* row = nullptr;
     rows.clear();
     int result = sqlite3_open_v2(UriOf(path).c_str(), &side, flags | SQLITE_OPEN_URI, nullptr);
     Shape shape = Shape::Unreadable;
+    bool noTable = false;
     if (result == SQLITE_OK) {
-        sqlite3_busy_timeout(side, kBusyMs);
-        shape = ShapeOf(side, {"key", "value", "deleted"}, result);
+        sqlite3_busy_timeout(side, kPlayBusyMs);
+        shape = ShapeOf(side, "preferences", {"key", "value", "deleted"}, result);
     }
+    if (shape == Shape::Missing) noTable = HoldsNoTable(side);
     if (shape == Shape::Ours) {
         result = sqlite3_prepare_v2(side, "SELECT key, value, deleted FROM preferences", -1, &row, nullptr);
     }
@@ -78,58 +94,75 @@ Store::Found Store::ReadUnsaved(const std::string& path, int flags, std::vector<
     }
     sqlite3_finalize(row);
     sqlite3_close(side);
-    // An empty file, or one that another program made, holds nothing of the game's.
-    if (shape == Shape::Missing) return Found::Nothing;
-    if (shape == Shape::Foreign || IsDamage(result)) return Found::Damaged;
+    // An empty file holds nothing of anybody's; one that another program made is kept, as a damaged one is.
+    if (noTable) return Found::Nothing;
+    if (shape == Shape::Missing || shape == Shape::Foreign || IsDamage(result)) return Found::Damaged;
     return result == SQLITE_DONE ? Found::Rows : Found::Unreadable;
 }
 
 void Store::TakeUnsaved(bool atStart) {
-    if (!known || KindOf(unsaved) == Kind::Absent) {
+    if (!known) {
         unsavedWaiting = false;
-        return Tell();
+        return UpdateSavingState();
+    }
+    // Notes of a file that is gone, or that has changed since, count no longer; they are written again of the file
+    // that waits now. What this run saved is newer than any earlier run's file.
+    if (std::string identity = IdentityOf(unsaved); identity != waitingFile) {
+        noted.clear();
+        forgetNotes = notesStored;
+        waitingFile = identity;
+    }
+    if (KindOf(unsaved) == Kind::Absent) {
+        unsavedWaiting = false;
+        return UpdateSavingState();
     }
     std::vector<Row> rows;
     Found found = ReadUnsaved(unsaved, SQLITE_OPEN_READONLY, rows);
     // Held by another program, it still reads as it stood at its last commit.
-    if (found == Found::Unreadable && KindOf(unsaved) == Kind::Plain && StandsAlone(unsaved + "-journal")) {
+    if (found == Found::Unreadable && KindOf(unsaved) == Kind::Plain && AbsentOrLoneFile(unsaved + "-journal")) {
         ReadPrivateCopy(unsaved, "-journal", [&](const std::string& copy) {
             found = ReadUnsaved(copy, SQLITE_OPEN_READWRITE, rows);
             return found != Found::Unreadable;
         });
     }
+    EarlierRun became = EarlierRun::Taken;
     switch (found) {
         case Found::Unreadable: return WaitForUnsaved(atStart);
         case Found::Damaged:
+            became = EarlierRun::SetAside;
             if (auto kept = SetAside(unsaved); !kept.empty()) {
-                Warn(fmt::format("{} was damaged, and is kept as {}; what it held is not read.", unsaved, kept));
+                Warn(fmt::format("{} was damaged, or not the game's own, and is kept as {}; what it held is not read.",
+                                 unsaved, kept));
             }
+            forgetNotes = notesStored;
             break;
-        case Found::Nothing: RemoveWithJournal(unsaved); break;
+        case Found::Nothing:
+            became = EarlierRun::Empty;
+            RemoveWithJournal(unsaved);
+            forgetNotes = notesStored;
+            break;
         case Found::Rows:
             for (auto& [key, value] : rows) {
                 // A key of the run's own counts only as this run has it: another version here would wipe the
-                // store. A change that this run made meanwhile is newer than the earlier run's.
+                // store. What was saved while the file waited, in this run or an earlier one, is newer than it.
                 if (auto own = ownKeys.find(key); own != ownKeys.end() && (!value || *value != own->second)) continue;
-                if (written.contains(key)) continue;
+                if (written.contains(key) || noted.contains(key)) continue;
                 value ? void(values.insert_or_assign(key, *value)) : void(values.erase(key));
                 pending.insert_or_assign(key, value);
             }
             takingUnsaved = true;
             break;
     }
-    unsavedWaiting = false;
-    Tell();
+    if (std::exchange(unsavedWaiting, false)) earlier = became;
+    UpdateSavingState();
 }
 
 /// A file that cannot be read now is kept and tried again, as held changes are; this run's own changes are
-/// written meanwhile.
+/// written meanwhile, and noted as newer than it.
 void Store::WaitForUnsaved(bool atStart) {
-    double now = timing::RealNow();
-    unsavedBackOff = unsavedWaiting ? std::min(unsavedBackOff * 2, kLongestBackOff) : kFirstBackOff;
-    unsavedRetryAt = now + unsavedBackOff;
+    unsavedRetry.Failed(unsavedWaiting);
     if (std::exchange(unsavedWaiting, true)) return;
-    Tell();
+    UpdateSavingState();
     Warn(
         fmt::format("Cannot read {}, which keeps progress of an earlier run. Play goes on{}, and this run is saved; "
                     "that file stays and is tried again until it is read.",

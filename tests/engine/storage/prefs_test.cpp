@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "engine/storage/store_files.h"
 #include "support/game_test.h"
 
 using namespace engine;
@@ -419,6 +420,53 @@ TEST(Prefs, AnUnsavedFileThatCannotBeReadIsKeptUntilItsRowsAreInTheStore) {
     }
 }
 
+TEST(Prefs, AnEarlierRunsFileReadLateNeverPutsAnOlderValueOverWhatWasSavedWhileItWaited) {
+    RootAsAnyone anyone;
+    TempDir dir;
+    auto unsaved = dir.path / "preferences.unsaved.db";
+    testing::internal::CaptureStderr();
+    QuitWhileHeld(
+        dir.path, [] { prefs::SetInt("Coins", 2000); },
+        [] { prefs::SetInt("Coins", 3000), prefs::SetInt("Quest", 7); });
+    Mode(unsaved, 0);
+    {
+        Game game({dir.path});
+        EXPECT_EQ(prefs::GetInt("Coins"), 2000);
+        EXPECT_EQ(prefs::SavingState(), prefs::Saving::Waiting);
+        prefs::SetInt("Coins", 4000);
+    }
+    Mode(unsaved, 0644);
+    for (int run = 0; run < 2; ++run) {
+        Game game({dir.path});
+        EXPECT_EQ(prefs::GetInt("Coins"), 4000) << "run " << run;
+        EXPECT_EQ(prefs::GetInt("Quest"), 7) << "run " << run;
+        EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
+    }
+    EXPECT_FALSE(std::filesystem::exists(unsaved));
+
+    // How the wait ends is told as it is.
+    const std::pair<prefs::EarlierRun, std::function<void()>> ends[] = {
+        {prefs::EarlierRun::Taken, [&] { Mode(unsaved, 0644); }},
+        {prefs::EarlierRun::SetAside, [&] { Mode(unsaved, 0644), std::ofstream(unsaved) << std::string(5000, 'x'); }},
+        {prefs::EarlierRun::Empty, [&] { Mode(unsaved, 0644), std::ofstream(unsaved).flush(); }},
+        {prefs::EarlierRun::Cleared, [] { prefs::DeleteAll(); }},
+    };
+    for (auto& [became, end] : ends) {
+        SCOPED_TRACE(static_cast<int>(became));
+        QuitWhileHeld(
+            dir.path, [] { prefs::SetInt("Coins", 4000); }, [] { prefs::SetInt("Coins", 5000); });
+        Mode(unsaved, 0);
+        Game game({dir.path});
+        EXPECT_EQ(prefs::WhatBecameOfTheEarlierRun(), prefs::EarlierRun::None);
+        end();
+        UntilSaved(game);
+        EXPECT_EQ(prefs::WhatBecameOfTheEarlierRun(), became);
+        int coins = became == prefs::EarlierRun::Taken ? 5000 : became == prefs::EarlierRun::Cleared ? 0 : 4000;
+        EXPECT_EQ(prefs::GetInt("Coins"), coins);
+    }
+    testing::internal::GetCapturedStderr();
+}
+
 TEST(Prefs, AnUnsavedFileIsReadWithinTheStoresOwnLimits) {
     TempDir dir;
     {
@@ -638,19 +686,17 @@ TEST(Prefs, WhatStandsBesideTheFileIsNeverFollowedReadWithoutEndOrWrittenThrough
         {"a folder", "preferences.db-wal", [](auto& path) { std::filesystem::create_directory(path); },
          prefs::Saving::Held},
         {"a device", "preferences.db-wal", link("/dev/null"), prefs::Saving::Held},
-        {"a second name of a read-only file elsewhere", "preferences.db-wal",
-         [](auto& path) { std::filesystem::create_hard_link(path.parent_path().parent_path() / "elsewhere", path); },
-         prefs::Saving::Held},
-        {"the store itself a link to a file elsewhere", "preferences.db",
+        {"a second name of somebody else's read-only file elsewhere", "preferences.db-wal",
          [](auto& path) {
-             auto moved = path.parent_path().parent_path() / "elsewhere.db";
-             std::filesystem::rename(path, moved);
-             std::filesystem::create_symlink(moved, path);
+             auto elsewhere = path.parent_path().parent_path() / "elsewhere";
+             // Root may give the file away, and then writes through the second name as SQLite would for anyone.
+             if (geteuid() == 0) {
+                 ASSERT_EQ(chown(elsewhere.c_str(), 65534, 65534), 0);
+             }
+             std::filesystem::create_hard_link(elsewhere, path);
          },
          prefs::Saving::Held},
-        {"the store itself with a second name", "preferences.db",
-         [](auto& path) { std::filesystem::create_hard_link(path, path.parent_path().parent_path() / "elsewhere.db"); },
-         prefs::Saving::Held},
+        {"a link at the WAL", "preferences.db-wal", link("../elsewhere"), prefs::Saving::Held},
     };
     for (auto& [name, at, put, state] : cases) {
         SCOPED_TRACE(name);
@@ -684,9 +730,90 @@ TEST(Prefs, WhatStandsBesideTheFileIsNeverFollowedReadWithoutEndOrWrittenThrough
                   std::filesystem::perms(0444));
         std::ifstream kept(elsewhere);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not the game's");
-        if (std::filesystem::exists(dir.path / "elsewhere.db")) {
-            EXPECT_EQ(Outsider(dir.path, "elsewhere.db").Stored("Coins"), 1000);
+    }
+}
+
+TEST(Prefs, AStoreReachedThroughThePlayersOwnLinkOrWithASecondNameIsReadAndWrittenAsSQLiteDoes) {
+    using Path = const std::filesystem::path&;
+    struct Case {
+        const char* name;
+        std::function<void(Path data, Path elsewhere)> before, afterTheKill, atTheEnd;
+        int shown;          ///< at the start that follows; a paid video adds 1000
+        const char* holds;  ///< the file elsewhere that must hold what was paid, if any
+    };
+    const auto linkTo = [](const char* name) {
+        return [name](Path data, Path elsewhere) {
+            std::filesystem::create_symlink(elsewhere / name, data / "preferences.db");
+        };
+    };
+    const auto damaged = [](Path file) { std::ofstream(file) << std::string(5000, 'x'); };
+    const Case cases[] = {
+        {"a link to a file elsewhere, after a kill", linkTo("alloy.db"), {}, {}, 4000, "alloy.db"},
+        {"a second name from a backup of hard links, after a kill",
+         {},
+         [](Path data, Path elsewhere) {
+             for (auto& entry : std::filesystem::directory_iterator(data)) {
+                 std::filesystem::create_hard_link(entry.path(), elsewhere / entry.path().filename());
+             }
+         },
+         [](Path, Path elsewhere) { std::filesystem::remove_all(elsewhere); },
+         4000,
+         nullptr},
+        {"a link whose file is gone", linkTo("gone.db"), {}, {}, 0, "gone.db"},
+        {"a damaged file reached through a link",
+         [&](Path data, Path elsewhere) { damaged(elsewhere / "alloy.db"), linkTo("alloy.db")(data, elsewhere); },
+         {},
+         {},
+         0,
+         nullptr},
+        {"a damaged file with a second name",
+         [&](Path data, Path elsewhere) {
+             damaged(data / "preferences.db");
+             std::filesystem::create_hard_link(data / "preferences.db", elsewhere / "backup.db");
+         },
+         {},
+         {},
+         0,
+         nullptr},
+    };
+    for (auto& [name, before, afterTheKill, atTheEnd, shown, holds] : cases) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        auto data = dir.path / "data", elsewhere = dir.path / "elsewhere";
+        std::filesystem::create_directories(data);
+        std::filesystem::create_directories(elsewhere);
+        if (before) before(data, elsewhere);
+        testing::internal::CaptureStderr();
+        if (shown) {
+            {
+                Game game({data});
+                prefs::SetInt("Coins", 2000);
+            }
+            KilledAfter(data, [] { prefs::SetInt("Coins", 4000); });
+            if (afterTheKill) afterTheKill(data, elsewhere);
         }
+        {
+            Game game({data});
+            EXPECT_EQ(prefs::GetInt("Coins"), shown);
+            EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
+            prefs::SetInt("Coins", shown + 1000);
+        }
+        testing::internal::GetCapturedStderr();
+        if (holds) {
+            EXPECT_EQ(Outsider(elsewhere, holds).Stored("Coins"), shown + 1000);
+        }
+        // Only the name in the game's own folder is moved aside: the file that it led to stays as it was.
+        bool wasDamaged = std::string_view(name).find("damaged") != std::string_view::npos;
+        EXPECT_EQ(std::filesystem::exists(data / "preferences.db.damaged"), wasDamaged);
+        for (const char* other : {"alloy.db", "backup.db"}) {
+            if (wasDamaged && std::filesystem::exists(elsewhere / other)) {
+                EXPECT_EQ(std::filesystem::file_size(elsewhere / other), 5000u);
+            }
+        }
+        if (atTheEnd) atTheEnd(data, elsewhere);
+        Game game({data});
+        EXPECT_EQ(prefs::GetInt("Coins"), shown + 1000);
+        EXPECT_EQ(prefs::SavingState(), prefs::Saving::On);
     }
 }
 
@@ -721,14 +848,6 @@ TEST(Prefs, ACopyOfAHeldFileGoesFileToFileWhereverThereIsRoomAndLeavesNothingBeh
         Outsider(DataDir()).Run("PRAGMA wal_autocheckpoint=0; UPDATE pad SET bytes = randomblob(60000000)");
     });
     ASSERT_GT(std::filesystem::file_size(data / "preferences.db-wal"), 60'000'000u);
-    // What killed starts left: copies of this game's own, beside a folder of somebody else's.
-    for (const char* name : {"alloy-city-copy-a1B2c3", "alloy-city-x9Y8z7", "alloy-city-backup"}) {
-        std::filesystem::create_directory(scratch.path / name);
-    }
-    std::ofstream(scratch.path / "alloy-city-copy-a1B2c3" / "copy0.db") << std::string(1 << 20, 'x');
-    std::ofstream(scratch.path / "alloy-city-x9Y8z7" / "copy3.db-wal") << "x";
-    Mode(scratch.path / "alloy-city-x9Y8z7", 0700);
-    std::ofstream(scratch.path / "alloy-city-backup" / "copy0.db") << "mine";
     Outsider holder(data);
     holder.Run("PRAGMA locking_mode=EXCLUSIVE; SELECT count(*) FROM preferences");
     for (bool roomInTheTemporaryFolder : {true, false}) {
@@ -756,12 +875,112 @@ TEST(Prefs, ACopyOfAHeldFileGoesFileToFileWhereverThereIsRoomAndLeavesNothingBeh
         // Neither file is ever held whole in memory.
         EXPECT_LT(grown[1], 40) << "MB";
     }
-    std::vector<std::string> left;
-    for (auto& entry : std::filesystem::directory_iterator(scratch.path)) left.push_back(entry.path().filename());
-    EXPECT_THAT(left, testing::ElementsAre("alloy-city-backup"));
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.path));
     for (auto& entry : std::filesystem::directory_iterator(data)) {
         EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::StartsWith("alloy-city")));
     }
+}
+
+namespace {
+
+/// A folder as a run that was killed while it read a copy leaves it, marked as the game's.
+void LeaveScratch(const std::filesystem::path& folder) {
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / prefs::kScratchMarkName) << prefs::kScratchMark;
+    std::ofstream(folder / "copy0.db") << std::string(1 << 20, 'x');
+    std::ofstream(folder / "copy0.db-wal") << "x";
+}
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace
+
+TEST(Prefs, AStartRemovesOnlyTheScratchFoldersThatTheGameMadeAndLeftBehind) {
+    TempDir dir;
+    auto temporary = dir.path / "tmp", runtime = dir.path / "run", data = dir.path / "data";
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> folders[] = {
+        {"alloy-city-copy-a1B2c3", LeaveScratch},
+        // The player's own, whatever their names.
+        {"alloy-city-backup",
+         [](auto& folder) {
+             std::filesystem::create_directory(folder);
+             std::ofstream(folder / "copy1.db") << "mine";
+             Mode(folder, 0700);
+         }},
+        {"alloy-city-copy-saves1",
+         [](auto& folder) {
+             std::filesystem::create_directory(folder);
+             std::ofstream(folder / "copy1.db") << "mine";
+         }},
+        // As an earlier release named its own: unmarked, so the system's cleaning takes it.
+        {"alloy-city-x9Y8z7",
+         [](auto& folder) {
+             std::filesystem::create_directory(folder);
+             std::ofstream(folder / "copy3.db-wal") << "x";
+             Mode(folder, 0700);
+         }},
+        {"alloy-city-copy-NoTeS1",
+         [](auto& folder) {
+             LeaveScratch(folder);
+             std::ofstream(folder / "notes.txt") << "mine";
+         }},
+        {"alloy-city-copy-GGGGGG",
+         [](auto& folder) {
+             std::filesystem::create_directory(folder);
+             std::ofstream(folder / "copy1.db") << "somebody's";
+             Mode(folder, 0777);
+         }},
+        // Marked, but with somebody else's file in it: only root can give one away.
+        {"alloy-city-copy-Others",
+         [](auto& folder) {
+             LeaveScratch(folder);
+             Mode(folder, 0777);
+             if (geteuid() == 0) {
+                 ASSERT_EQ(chown((folder / "copy0.db").c_str(), 65534, 65534), 0);
+             }
+         }},
+    };
+    std::vector<std::string> kept;
+    for (auto& [name, put] : folders) {
+        if (std::string_view(name) != "alloy-city-copy-a1B2c3") kept.push_back(name);
+    }
+    if (geteuid() != 0) std::erase(kept, "alloy-city-copy-Others");
+    std::ranges::sort(kept);
+    for (auto& place : {temporary, runtime, data}) {
+        std::filesystem::create_directories(place);
+        for (auto& [name, put] : folders) {
+            if (geteuid() == 0 || std::string_view(name) != "alloy-city-copy-Others") put(place / name);
+        }
+    }
+    {
+        Setting inTemporary("TMPDIR", temporary.string()), inRuntime("XDG_RUNTIME_DIR", runtime.string());
+        Game game({data});
+        prefs::GetInt("Coins");
+    }
+    EXPECT_EQ(Names(temporary), kept);
+    EXPECT_EQ(Names(runtime), kept);
+    auto inData = Names(data);
+    std::erase_if(inData, [](const std::string& name) { return !name.starts_with("alloy-city"); });
+    EXPECT_EQ(inData, kept);
+
+    // Folders named by relative paths would be wherever the game was started from: they are not looked in.
+    auto started = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+    LeaveScratch(temporary / "alloy-city-copy-HeRe01");
+    LeaveScratch(runtime / "alloy-city-copy-HeRe02");
+    {
+        Setting inTemporary("TMPDIR", "tmp"), inRuntime("XDG_RUNTIME_DIR", "run");
+        Game game({data});
+        prefs::GetInt("Coins");
+    }
+    std::filesystem::current_path(started);
+    EXPECT_TRUE(std::filesystem::exists(temporary / "alloy-city-copy-HeRe01"));
+    EXPECT_TRUE(std::filesystem::exists(runtime / "alloy-city-copy-HeRe02"));
 }
 
 TEST(Prefs, AnUnsavedFileThatHoldsNothingOfTheGamesGoesAndADamagedOneIsSetAside) {
@@ -772,9 +991,12 @@ TEST(Prefs, AnUnsavedFileThatHoldsNothingOfTheGamesGoesAndADamagedOneIsSetAside)
     };
     const Case cases[] = {
         {"empty", [](auto& file) { std::ofstream(file).flush(); }, false},
-        {"made by another program",
-         [](auto& file) { Outsider(file.parent_path(), "preferences.unsaved.db").Run("CREATE TABLE notes(text)"); },
+        {"a database with no table",
+         [](auto& file) { Outsider(file.parent_path(), "preferences.unsaved.db").Run("PRAGMA user_version = 7"); },
          false},
+        {"another program's database",
+         [](auto& file) { Outsider(file.parent_path(), "preferences.unsaved.db").Run("CREATE TABLE notes(text)"); },
+         true},
         {"not a database", [](auto& file) { std::ofstream(file) << std::string(5000, 'x'); }, true},
     };
     for (auto& [name, put, setAside] : cases) {
