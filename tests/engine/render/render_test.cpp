@@ -262,6 +262,53 @@ TEST_F(RenderTest, OfPropsByTheLensOnlyThePartsBetweenTheCameraAndItsSubjectAreL
     }
 }
 
+TEST_F(RenderTest, APartLeftOutByTheLensStaysOutHalfASecondAndWhileNearTheSightlineAndOneAtItsEdgeStaysDrawn) {
+    lighting::SetSky(MakeSky("Sky", {.toSun = Normalize({1, 0.5f, 0})}));
+    camera.orthographic = false;
+    AddTile({}, 10, MakeMaterial("Grey", Shading::Lit, Color(0.5f, 0.5f, 0.5f, 1)));
+    Object& subject = AddSubject();
+    camera.Self().SetPose({0, 1.5f, 0}, Euler(0, 0, 0));
+    // As the view swings, a tree 3 m ahead moves across the way to the subject: its trunk in the middle of it, at its
+    // edge, where it covers an eighth of the subject's width, just beside it, or well beside it; or along the way,
+    // farther than the reach.
+    constexpr Vec3 kMiddle(0, 0, 3), kEdge(0.42f, 0, 3), kNear(0.62f, 0, 3), kBeside(1, 0, 3), kFar(0, 0, 4.5f);
+    for (bool drawnAlone : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "drawn alone " << drawnAlone);
+        Object& tree = NewObject("Tree", kEdge);
+        tree.Add<MeshView>(MakeTree(drawnAlone), TreeMaterial(false)).hiddenNear = 4;
+        const auto trunkDrawn = [&](Vec3 at) {
+            tree.SetPosition(at);
+            Frames(1);
+            return IsBlue(SeenAt(at + Vec3(0, 1, -0.2f)));
+        };
+        EXPECT_TRUE(trunkDrawn(kEdge));
+        EXPECT_FALSE(trunkDrawn(kMiddle));
+        // Once left out, it stays out while near the way, however long; a second camera there never left it out.
+        for (Vec3 near : {kEdge, kNear, kFar, kEdge}) {
+            Frames(30);
+            EXPECT_FALSE(trunkDrawn(near)) << Text(near);
+        }
+        Camera& second = NewObject("Second", {0, 1.5f, 0}).Add<Camera>();
+        second.priority = 1;
+        second.subject = subject;
+        EXPECT_TRUE(trunkDrawn(kEdge));
+        second.Self().Destroy();
+        EXPECT_FALSE(trunkDrawn(kEdge));
+        EXPECT_TRUE(trunkDrawn(kBeside));
+        // Left out again and at once beside, it stays out for half a second.
+        EXPECT_FALSE(trunkDrawn(kMiddle));
+        EXPECT_FALSE(trunkDrawn(kBeside));
+        Frames(23);
+        EXPECT_FALSE(trunkDrawn(kBeside));
+        Frames(5);
+        EXPECT_TRUE(trunkDrawn(kBeside));
+        // Left out, then gone while out: the next tree does not take over what was left out of it.
+        EXPECT_FALSE(trunkDrawn(kMiddle));
+        tree.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(RenderTest, InterfaceBatchesAlikeShareADrawUnlessOneBetweenOverlapsThem) {
     // Red on the left, blue in the middle, then white where `last` is: the whites may share a draw only when the
     // blue one lies clear of the last.
