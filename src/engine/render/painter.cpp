@@ -6,6 +6,7 @@
 #include "engine/render/lines.h"
 #include "engine/render/mesh_view.h"
 #include "engine/render/particles.h"
+#include "engine/scene/timing.h"
 
 namespace engine::render {
 namespace {
@@ -15,6 +16,18 @@ constexpr float kShadowDepth = 170;    ///< metres toward and away from the sun
 constexpr float kShadowedRange = 75;   ///< nothing farther from the camera takes shadows
 constexpr size_t kLargeMesh = 900;     ///< vertices; smaller meshes are merged into shared draws
 constexpr float kSmallestSeen = 0.9f;  ///< radius in pixels
+/// Of the picture of each of the subject's meshes' boxes, the share on each side that a part may cover and still be
+/// drawn: only a box's middle is sure to be the mesh, its rim may be a sliver of the outline or an empty corner.
+constexpr float kRim = 0.25f;
+/// Once a part is left out, the room that it must stay clear of to come back is wider than the one that left it out,
+/// or it would blink at that room's edge as the view swings: by this share of the subject's size in the picture on
+/// each side, and this many times as deep and as near.
+constexpr float kHeldMargin = 0.25f;
+constexpr float kHeldReach = 1.5f;
+constexpr double kLeastOut = 0.5;  ///< seconds that a part left out stays out at least
+/// A camera that moved farther since its last picture, in metres and metres a second, has jumped: at a cut or a new
+/// start, what it left out where it stood says nothing of where it is.
+constexpr float kJumpSlack = 1, kJumpSpeed = 100;
 
 bool IsBlended(const Material& material) {
     return material.shading == Shading::Transparent || material.shading == Shading::Additive;
@@ -101,6 +114,12 @@ void Painter::BeginFrame() {
     if (sun) sceneLight.sunLight *= sun->tint;
     sceneLight.skyLight *= lighting::Ambient();
     sceneLight.groundLight *= lighting::Ambient();
+
+    // A camera that is gone or switched off forgets what it left out.
+    std::erase_if(memories, [](const Memory& memory) {
+        const Camera* camera = memory.camera.Get();
+        return !camera || std::ranges::find(Camera::All(), camera) == Camera::All().end();
+    });
 
     placed.clear();
     for (const MeshView* view : MeshView::All()) {
@@ -218,6 +237,7 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
     large.clear();
     blended.clear();
     FindSightline(camera, view);
+    Memory& memory = Recall(camera, view);
     for (const Placed& item : placed) {
         if (!(camera.layers >> item.layer & 1) || !view.Sees(item.center, item.radius)) continue;
         const MeshView& mesh = *item.view;
@@ -229,9 +249,16 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
         // What stops no camera may stand by the lens: of it, the parts that would hide the subject are left out, but
         // not those beside, which would be seen to blink out.
         uint32_t hidden = 0;
-        if (mesh.hiddenNear > 0 && !view.parallel && distance < mesh.hiddenNear) {
-            hidden = PartsLeftOut(item, view, mesh.hiddenNear, camera.nearClip);
-            if (LeavesNothing(*item.facts, hidden)) continue;
+        if (mesh.hiddenNear > 0 && !view.parallel) {
+            const auto held =
+                std::ranges::find_if(memory.held, [&](const Held& held) { return held.view.Get() == &mesh; });
+            Held* const found = held != memory.held.end() ? &*held : nullptr;
+            if (found || distance < mesh.hiddenNear) {
+                const uint32_t parts =
+                    PartsLeftOut(item, view, mesh.hiddenNear, camera.nearClip, found ? found->parts : 0);
+                hidden = Remember(memory, found, mesh, parts);
+                if (LeavesNothing(*item.facts, hidden)) continue;
+            }
         }
         if (item.radius * view.pixelScale < kSmallestSeen * (view.parallel ? 1 : distance)) continue;
         if (item.radius > 4 && !view.Sees(item.facts->bounds, mesh.Self().Matrix())) continue;
@@ -267,6 +294,38 @@ void Painter::Gather(const Camera& camera, const Viewpoint& view) {
     std::ranges::sort(large, {},
                       [](const Item& item) { return std::pair(!item.placed->view->castsShadow, item.distance); });
     std::ranges::stable_sort(blended, std::greater(), &Item::distance);
+    // A part that came back is forgotten, and so is what was left out of a view that is gone, or that was out of
+    // sight for longer than a part stays out.
+    std::erase_if(memory.held, [now = timing::RealNow()](const Held& held) {
+        return !held.view || held.parts == 0 || now - held.lookedAt > kLeastOut;
+    });
+}
+
+Painter::Memory& Painter::Recall(const Camera& camera, const Viewpoint& view) {
+    const double now = timing::RealNow();
+    auto found = std::ranges::find_if(memories, [&](const Memory& memory) { return memory.camera.Get() == &camera; });
+    Memory& memory = found != memories.end() ? *found : memories.emplace_back(Memory{camera});
+    if (Distance(view.eye, memory.eye) > kJumpSlack + kJumpSpeed * static_cast<float>(now - memory.drawnAt)) {
+        memory.held.clear();
+    }
+    memory.eye = view.eye;
+    memory.drawnAt = now;
+    return memory;
+}
+
+uint32_t Painter::Remember(Memory& memory, Held* held, const MeshView& view, uint32_t parts) {
+    const double now = timing::RealNow();
+    for (size_t part = 0; held && part < held->since.size(); ++part) {
+        if (held->parts >> part & 1 && now - held->since[part] < kLeastOut) parts |= 1u << part;
+    }
+    if (!held && parts == 0) return 0;
+    if (!held) held = &memory.held.emplace_back(Held{view});
+    for (size_t part = 0; part < held->since.size(); ++part) {
+        if (parts >> part & 1 && !(held->parts >> part & 1)) held->since[part] = now;
+    }
+    held->parts = parts;
+    held->lookedAt = now;
+    return parts;
 }
 
 void Painter::FindSightline(const Camera& camera, const Viewpoint& view) {
@@ -276,9 +335,9 @@ void Painter::FindSightline(const Camera& camera, const Viewpoint& view) {
     subjectBoxes.clear();
     AddMeshBoxes(gpu, *subject, camera.layers, subjectBoxes);
     if (subjectBoxes.empty()) return;
-    // How far a box reaches to each side of the picture's middle, at a distance of 1; planes round that.
-    const auto sides = [&](const Bounds& box, std::array<Vec4, 4>& planes) {
-        Vec2 low(kInfinity), high(-kInfinity);
+    // How far a box reaches to each side of the picture's middle, at a distance of 1.
+    const auto reach = [&](const Bounds& box, Vec2& low, Vec2& high) {
+        low = Vec2(kInfinity), high = Vec2(-kInfinity);
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 offset = Vec3(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
                                      corner & 4 ? box.max.z : box.min.z) -
@@ -289,51 +348,78 @@ void Painter::FindSightline(const Camera& camera, const Viewpoint& view) {
             low = glm::min(low, slope);
             high = glm::max(high, slope);
         }
+        return true;
+    };
+    // Planes round that.
+    const auto sides = [&](Vec2 low, Vec2 high) {
         const Vec3 normals[] = {view.right - view.forward * low.x, view.forward * high.x - view.right,
                                 view.up - view.forward * low.y, view.forward * high.y - view.up};
+        Sides planes;
         for (int side = 0; side < 4; ++side) planes[side] = Vec4(normals[side], -Dot(normals[side], view.eye));
-        return true;
+        return planes;
     };
     Bounds whole = subjectBoxes.front();
     for (const Bounds& box : subjectBoxes) whole = {glm::min(whole.min, box.min), glm::max(whole.max, box.max)};
-    if (!sides(whole, sightline.sides)) return;
-    sightline.pieces.resize(subjectBoxes.size());
-    for (size_t i = 0; i < subjectBoxes.size(); ++i) sides(subjectBoxes[i], sightline.pieces[i]);
+    Vec2 low, high;
+    if (!reach(whole, low, high)) return;
+    const float margin = kHeldMargin * std::max(high.x - low.x, high.y - low.y);
+    sightline.sides = sides(low, high);
+    sightline.nearSides = sides(low - margin, high + margin);
+    sightline.pieces.clear();
+    sightline.nearPieces.clear();
+    // Each box lies within the whole, so it too is in front of the eye.
+    for (const Bounds& box : subjectBoxes) {
+        reach(box, low, high);
+        const Vec2 rim = (high - low) * kRim;
+        sightline.pieces.push_back(sides(low + rim, high - rim));
+        sightline.nearPieces.push_back(sides(low - margin, high + margin));
+    }
     sightline.depth = Dot(whole.Center() - view.eye, view.forward);
     sightline.seen = true;
 }
 
-uint32_t Painter::PartsLeftOut(const Placed& item, const Viewpoint& view, float reach, float near) const {
+uint32_t Painter::PartsLeftOut(const Placed& item, const Viewpoint& view, float reach, float near,
+                               uint32_t held) const {
     const MeshFacts& facts = *item.facts;
     const Object& object = item.view->Self();
     const Vec3 eye = object.ToLocal(view.eye);
+    const auto wasHeld = [&](size_t part) { return (held >> part & 1) != 0; };
     // One that the eye stands in would fill the picture, or show its inside.
     uint32_t hidden = 0;
     for (size_t part = 0; part < facts.parts.size(); ++part) {
         const Bounds& box = facts.parts[part].bounds;
-        if (Distance(object.ToWorld(glm::clamp(eye, box.min, box.max)), view.eye) < near) hidden |= 1u << part;
+        const float within = wasHeld(part) ? near * kHeldReach : near;
+        if (Distance(object.ToWorld(glm::clamp(eye, box.min, box.max)), view.eye) < within) hidden |= 1u << part;
     }
     if (!sightline.seen) return hidden;
     // The room from the near clip up to `reach` in front of the eye, or to the subject: round all of it, and round
-    // each of the subject's meshes.
-    const Vec4 cap(-view.forward, Dot(view.forward, view.eye) + std::min(reach, sightline.depth));
+    // the middle of each of the subject's meshes; and the wider one that a part which was left out keeps clear of.
+    const Mat4& model = object.Matrix();
     const Vec4 front(view.forward, -Dot(view.forward, view.eye) - near);
-    const std::array<Vec4, 6> room{
-        sightline.sides[0], sightline.sides[1], sightline.sides[2], sightline.sides[3], cap, front};
-    const auto inRoom = [&](const std::array<Vec3, 3>& triangle) {
-        return Crosses(room, triangle) && std::ranges::any_of(sightline.pieces, [&](const std::array<Vec4, 4>& piece) {
-                   return Crosses(std::array{piece[0], piece[1], piece[2], piece[3], cap, front}, triangle);
+    struct Room {
+        std::array<Vec4, 6> planes, local;  ///< in the world, and in the mesh's own space
+        const std::vector<Sides>* pieces;
+    };
+    const auto roomOf = [&](const Sides& sides, const std::vector<Sides>& pieces, float depth) {
+        const Vec4 cap(-view.forward, Dot(view.forward, view.eye) + std::min(depth, sightline.depth));
+        Room room{{sides[0], sides[1], sides[2], sides[3], cap, front}, {}, &pieces};
+        for (size_t i = 0; i < room.planes.size(); ++i) room.local[i] = room.planes[i] * model;
+        return room;
+    };
+    const Room rooms[] = {roomOf(sightline.sides, sightline.pieces, reach),
+                          roomOf(sightline.nearSides, sightline.nearPieces, reach * kHeldReach)};
+    const auto inRoom = [&](const Room& room, const std::array<Vec3, 3>& triangle) {
+        return Crosses(room.planes, triangle) && std::ranges::any_of(*room.pieces, [&](const Sides& piece) {
+                   return Crosses(std::array{piece[0], piece[1], piece[2], piece[3], room.planes[4], front}, triangle);
                });
     };
-    const Mat4& model = object.Matrix();
-    std::array<Vec4, 6> local;
-    for (size_t i = 0; i < room.size(); ++i) local[i] = room[i] * model;
     const Mesh& mesh = *item.view->mesh;
     const bool twoSided = item.view->material->twoSided;
     for (size_t part = 0; part < facts.parts.size(); ++part) {
         const MeshFacts::Part& run = facts.parts[part];
+        const Room& room = rooms[wasHeld(part) ? 1 : 0];
         const Vec3 center = run.bounds.Center(), half = run.bounds.Size() / 2.f;
-        if (hidden >> part & 1 || std::ranges::any_of(local, [&](Vec4 plane) {
+        if (hidden >> part & 1 || std::ranges::any_of(room.local, [&](Vec4 plane) {
                 return Dot(Vec3(plane), center) + plane.w + Dot(glm::abs(Vec3(plane)), half) < 0;
             })) {
             continue;
@@ -343,7 +429,7 @@ uint32_t Painter::PartsLeftOut(const Placed& item, const Viewpoint& view, float 
         for (size_t face = run.first; face < run.end; ++face) {
             if (!twoSided && glm::dot(facts.faces[face], Vec4(eye, 1)) <= 0) continue;
             const uint32_t* corner = &mesh.indices[face * 3];
-            if (inRoom({world(corner[0]), world(corner[1]), world(corner[2])})) {
+            if (inRoom(room, {world(corner[0]), world(corner[1]), world(corner[2])})) {
                 hidden |= 1u << part;
                 break;
             }

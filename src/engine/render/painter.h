@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
 #include "engine/render/lighting.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class Camera;
@@ -47,13 +48,33 @@ private:
         const Ribbon* ribbon = nullptr;
         uint32_t hidden = 0;  ///< of a mesh's parts that may be left out (MeshFacts::parts), those that are
     };
+    /// Four planes through the eye, positive inside, round a stretch of the picture.
+    using Sides = std::array<Vec4, 4>;
     /// The room between the eye and the camera's subject, which the parts of meshes that may be left out keep clear.
     struct Sightline {
         bool seen = false;  ///< false without a subject, or with one that reaches beside or behind the eye
-        /// Planes through the eye, positive inside: round the subject's box, and round the box of each of its meshes.
-        std::array<Vec4, 4> sides;
-        std::vector<std::array<Vec4, 4>> pieces;
+        /// Round the subject's box, and round the middle of the box of each of its meshes: what a part must reach
+        /// into to be left out.
+        Sides sides;
+        std::vector<Sides> pieces;
+        /// The same, widened: what a part that was left out must stay clear of before it is drawn again.
+        Sides nearSides;
+        std::vector<Sides> nearPieces;
         float depth = 0;  ///< of the subject's middle, in front of the eye
+    };
+    /// Of one mesh view, the parts that a camera left out, and since when.
+    struct Held {
+        Ref<const MeshView> view;
+        uint32_t parts = 0;
+        std::array<double, 32> since{};  ///< when each was left out, by the game's real-time clock
+        double lookedAt = 0;             ///< when its parts were last worked out
+    };
+    /// What one camera left out in its last picture, so that a part does not blink in and out as the view swings.
+    struct Memory {
+        Ref<const Camera> camera;
+        Vec3 eye{0};
+        double drawnAt = 0;
+        std::vector<Held> held;
     };
 
     void BeginPass(const Mat4& viewProjection);
@@ -61,9 +82,14 @@ private:
     void Gather(const Camera& camera, const Viewpoint& view);
     /// Where the camera's subject is in the picture, from the boxes of its meshes.
     void FindSightline(const Camera& camera, const Viewpoint& view);
+    /// The camera's memory, made afresh when it has jumped to another place since its last picture.
+    Memory& Recall(const Camera& camera, const Viewpoint& view);
     /// Of the mesh's parts that may be left out, those that are: each of which a triangle that faces the eye reaches
-    /// into the sight line between `near` and `reach` in front of the eye, and each whose box the eye is `near`.
-    uint32_t PartsLeftOut(const Placed& item, const Viewpoint& view, float reach, float near) const;
+    /// into the sight line between `near` and `reach` in front of the eye, and each whose box the eye is `near`. Of
+    /// those in `held`, which were left out before, each that is still near to that, in a wider room.
+    uint32_t PartsLeftOut(const Placed& item, const Viewpoint& view, float reach, float near, uint32_t held) const;
+    /// Those parts, and those of `held` left out too short a while ago to come back; noted in the memory.
+    static uint32_t Remember(Memory& memory, Held* held, const MeshView& view, uint32_t parts);
     unsigned FeaturesOf(const Material& material, bool palette, bool shadowed) const;
     const Program& Prepare(unsigned features, const Mat4& model = Mat4(1), Color color = kWhite);
     void Prepare(const Material& material, unsigned features, const Mat4& model = Mat4(1), Color tint = kWhite);
@@ -98,6 +124,7 @@ private:
     std::vector<FlatGroup> flatGroups;
     Sightline sightline;
     std::vector<Bounds> subjectBoxes;
+    std::vector<Memory> memories;  ///< one for each camera that is on and has drawn
 
     SkyLook sceneLight, light;
     Mat4 viewProjection, toShadow;

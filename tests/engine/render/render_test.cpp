@@ -42,6 +42,26 @@ TEST_F(ParticleTest, AOneOffHidesItselfAndLeavesTheGamesRandomNumbersAlone) {
     EXPECT_EQ(Random().Value(), before.Value());
 }
 
+/// A box between the corners, of one colour, its faces looking out.
+void AddBox(Mesh& mesh, Vec3 low, Vec3 high, Pixel color) {
+    const Vec3 center = (low + high) / 2.f, half = (high - low) / 2.f;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-1.f, 1.f}) {
+            Vec3 out, across, up;
+            out[axis] = side;
+            across[(axis + 1) % 3] = 1;
+            up[(axis + 2) % 3] = 1;
+            if (side < 0) std::swap(across, up);
+            const auto first = static_cast<uint32_t>(mesh.vertices.size());
+            for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+                const Vec3 point = center + (out + across * corner.x + up * corner.y) * half;
+                mesh.vertices.push_back({.position = point, .normal = out, .color = color});
+            }
+            mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+}
+
 /// Looks straight down on 20 m of ground.
 class RenderTest : public GameTest {
 protected:
@@ -69,6 +89,15 @@ protected:
         renderer.Draw({}, {});
         const Vec3 at = camera.WorldToViewport(point) * float(kSize);
         return Vec3(renderer.ReadPicture().At(int(at.x), int(at.y))) / 255.f;
+    }
+    /// A green box 1 m across and 2 m high at (0, 0, 6), which the camera follows.
+    Object& AddSubject() {
+        auto body = std::make_shared<Mesh>();
+        AddBox(*body, {-0.5f, 0, -0.5f}, {0.5f, 2, 0.5f}, Pixel(0, 255, 0, 255));
+        Object& subject = NewObject("Subject", {0, 0, 6});
+        subject.Add<MeshView>(body, MakeMaterial("Subject", Shading::Lit));
+        camera.subject = subject;
+        return subject;
     }
     Vec3 ColorAt(float x, float z, const DrawList& screen = {}) {
         renderer.Draw({}, screen);
@@ -126,26 +155,6 @@ TEST_F(RenderTest, AMeshFarLargerThanThePictureFillsItWithOnlyTheTrianglesInView
         EXPECT_EQ(ColorAt(at.x, at.y), Vec3(0, 1, 0)) << at.x << ", " << at.y;
     }
     EXPECT_LT(renderer.LastFrame().triangles, kCells * kCells * 2 / 8);
-}
-
-/// A box between the corners, of one colour, its faces looking out.
-void AddBox(Mesh& mesh, Vec3 low, Vec3 high, Pixel color) {
-    const Vec3 center = (low + high) / 2.f, half = (high - low) / 2.f;
-    for (int axis = 0; axis < 3; ++axis) {
-        for (float side : {-1.f, 1.f}) {
-            Vec3 out, across, up;
-            out[axis] = side;
-            across[(axis + 1) % 3] = 1;
-            up[(axis + 2) % 3] = 1;
-            if (side < 0) std::swap(across, up);
-            const auto first = static_cast<uint32_t>(mesh.vertices.size());
-            for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-                const Vec3 point = center + (out + across * corner.x + up * corner.y) * half;
-                mesh.vertices.push_back({.position = point, .normal = out, .color = color});
-            }
-            mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        }
-    }
 }
 
 /// A blue trunk 2.5 m high, and over it a red crown 4 m across and 4 m high: two parts that a camera may come close to.
@@ -216,11 +225,7 @@ TEST_F(RenderTest, OfPropsByTheLensOnlyThePartsBetweenTheCameraAndItsSubjectAreL
     camera.orthographic = false;
     AddTile({}, 10, MakeMaterial("Grey", Shading::Lit, Color(0.5f, 0.5f, 0.5f, 1)));
     // A green subject 2 m high, 6 m ahead of the eye, which looks along +Z from 1.5 m up.
-    auto body = std::make_shared<Mesh>();
-    AddBox(*body, {-0.5f, 0, -0.5f}, {0.5f, 2, 0.5f}, Pixel(0, 255, 0, 255));
-    Object& subject = NewObject("Subject", {0, 0, 6});
-    subject.Add<MeshView>(body, MakeMaterial("Subject", Shading::Lit));
-    camera.subject = subject;
+    AddSubject();
     for (bool drawnAlone : {false, true}) {
         for (bool twoSided : {false, true}) {
             SCOPED_TRACE(testing::Message() << "drawn alone " << drawnAlone << ", two-sided " << twoSided);
@@ -254,6 +259,53 @@ TEST_F(RenderTest, OfPropsByTheLensOnlyThePartsBetweenTheCameraAndItsSubjectAreL
             beside.Destroy();
             Frames(1);
         }
+    }
+}
+
+TEST_F(RenderTest, APartLeftOutByTheLensStaysOutHalfASecondAndWhileNearTheSightlineAndOneAtItsEdgeStaysDrawn) {
+    lighting::SetSky(MakeSky("Sky", {.toSun = Normalize({1, 0.5f, 0})}));
+    camera.orthographic = false;
+    AddTile({}, 10, MakeMaterial("Grey", Shading::Lit, Color(0.5f, 0.5f, 0.5f, 1)));
+    Object& subject = AddSubject();
+    camera.Self().SetPose({0, 1.5f, 0}, Euler(0, 0, 0));
+    // As the view swings, a tree 3 m ahead moves across the way to the subject: its trunk in the middle of it, at its
+    // edge, where it covers an eighth of the subject's width, just beside it, or well beside it; or along the way,
+    // farther than the reach.
+    constexpr Vec3 kMiddle(0, 0, 3), kEdge(0.42f, 0, 3), kNear(0.62f, 0, 3), kBeside(1, 0, 3), kFar(0, 0, 4.5f);
+    for (bool drawnAlone : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "drawn alone " << drawnAlone);
+        Object& tree = NewObject("Tree", kEdge);
+        tree.Add<MeshView>(MakeTree(drawnAlone), TreeMaterial(false)).hiddenNear = 4;
+        const auto trunkDrawn = [&](Vec3 at) {
+            tree.SetPosition(at);
+            Frames(1);
+            return IsBlue(SeenAt(at + Vec3(0, 1, -0.2f)));
+        };
+        EXPECT_TRUE(trunkDrawn(kEdge));
+        EXPECT_FALSE(trunkDrawn(kMiddle));
+        // Once left out, it stays out while near the way, however long; a second camera there never left it out.
+        for (Vec3 near : {kEdge, kNear, kFar, kEdge}) {
+            Frames(30);
+            EXPECT_FALSE(trunkDrawn(near)) << Text(near);
+        }
+        Camera& second = NewObject("Second", {0, 1.5f, 0}).Add<Camera>();
+        second.priority = 1;
+        second.subject = subject;
+        EXPECT_TRUE(trunkDrawn(kEdge));
+        second.Self().Destroy();
+        EXPECT_FALSE(trunkDrawn(kEdge));
+        EXPECT_TRUE(trunkDrawn(kBeside));
+        // Left out again and at once beside, it stays out for half a second.
+        EXPECT_FALSE(trunkDrawn(kMiddle));
+        EXPECT_FALSE(trunkDrawn(kBeside));
+        Frames(23);
+        EXPECT_FALSE(trunkDrawn(kBeside));
+        Frames(5);
+        EXPECT_TRUE(trunkDrawn(kBeside));
+        // Left out, then gone while out: the next tree does not take over what was left out of it.
+        EXPECT_FALSE(trunkDrawn(kMiddle));
+        tree.Destroy();
+        Frames(1);
     }
 }
 
