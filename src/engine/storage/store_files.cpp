@@ -110,8 +110,15 @@ std::filesystem::path AbsoluteFrom(const char* variable) {
 std::vector<std::filesystem::path> ScratchPlaces() {
     std::vector<std::filesystem::path> places;
     std::error_code error;
-    auto temporary = AbsoluteFrom("TMPDIR");
-    places.push_back(temporary.empty() ? std::filesystem::path("/tmp") : temporary);
+    // The usual variables in their usual order, but a relative one names wherever the game was started from.
+    std::filesystem::path temporary = "/tmp";
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+        if (auto named = AbsoluteFrom(variable); !named.empty()) {
+            temporary = named;
+            break;
+        }
+    }
+    places.push_back(temporary);
     if (auto runtime = AbsoluteFrom("XDG_RUNTIME_DIR"); !runtime.empty()) places.push_back(runtime);
     if (!DataDir().empty()) places.push_back(std::filesystem::absolute(DataDir(), error));
     return places;

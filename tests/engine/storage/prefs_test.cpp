@@ -891,6 +891,15 @@ void LeaveScratch(const std::filesystem::path& folder) {
     std::ofstream(folder / "copy0.db-wal") << "x";
 }
 
+/// A folder of the player's own that holds one file, as a folder named like the game's may.
+std::function<void(const std::filesystem::path&)> Unmarked(const char* file, int mode) {
+    return [=](const std::filesystem::path& folder) {
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder / file) << "mine";
+        Mode(folder, mode);
+    };
+}
+
 std::vector<std::string> Names(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
@@ -906,35 +915,16 @@ TEST(Prefs, AStartRemovesOnlyTheScratchFoldersThatTheGameMadeAndLeftBehind) {
     const std::pair<const char*, std::function<void(const std::filesystem::path&)>> folders[] = {
         {"alloy-city-copy-a1B2c3", LeaveScratch},
         // The player's own, whatever their names.
-        {"alloy-city-backup",
-         [](auto& folder) {
-             std::filesystem::create_directory(folder);
-             std::ofstream(folder / "copy1.db") << "mine";
-             Mode(folder, 0700);
-         }},
-        {"alloy-city-copy-saves1",
-         [](auto& folder) {
-             std::filesystem::create_directory(folder);
-             std::ofstream(folder / "copy1.db") << "mine";
-         }},
+        {"alloy-city-backup", Unmarked("copy1.db", 0700)},
+        {"alloy-city-copy-saves1", Unmarked("copy1.db", 0755)},
         // As an earlier release named its own: unmarked, so the system's cleaning takes it.
-        {"alloy-city-x9Y8z7",
-         [](auto& folder) {
-             std::filesystem::create_directory(folder);
-             std::ofstream(folder / "copy3.db-wal") << "x";
-             Mode(folder, 0700);
-         }},
+        {"alloy-city-x9Y8z7", Unmarked("copy3.db-wal", 0700)},
         {"alloy-city-copy-NoTeS1",
          [](auto& folder) {
              LeaveScratch(folder);
              std::ofstream(folder / "notes.txt") << "mine";
          }},
-        {"alloy-city-copy-GGGGGG",
-         [](auto& folder) {
-             std::filesystem::create_directory(folder);
-             std::ofstream(folder / "copy1.db") << "somebody's";
-             Mode(folder, 0777);
-         }},
+        {"alloy-city-copy-GGGGGG", Unmarked("copy1.db", 0777)},
         // Marked, but with somebody else's file in it: only root can give one away.
         {"alloy-city-copy-Others",
          [](auto& folder) {
